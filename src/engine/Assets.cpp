@@ -1,0 +1,94 @@
+#include "engine/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+struct AssetState {
+    std::string root;
+    std::string exePath;
+    std::map<std::string, std::string, std::less<>> overrides;
+    int unloads = 0;
+};
+AssetState& State() {
+    static AssetState state;
+    return state;
+}
+
+bool IsDir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+}  // namespace
+
+std::string Trim(std::string_view text) {
+    const char* ws = " \t\r\n\f\v";
+    size_t b = text.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    size_t e = text.find_last_not_of(ws);
+    std::string out(text.substr(b, e - b + 1));
+    // A UTF-8 byte-order mark is not text either.
+    if (out.rfind("\xEF\xBB\xBF", 0) == 0) out.erase(0, 3);
+    return out;
+}
+
+std::string Assets::ContentRoot() {
+    auto& s = State();
+    if (!s.root.empty()) return s.root;
+    if (const char* env = std::getenv("ZHULU_CONTENT"); env && *env) return env;
+    if (!s.exePath.empty()) {
+        std::error_code ec;
+        fs::path exe = fs::weakly_canonical(fs::path(s.exePath), ec);
+        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (IsDir(dir / "content")) return (dir / "content").string();
+            if (dir == dir.parent_path() || dir == exe.parent_path().parent_path().parent_path()) break;
+        }
+    }
+#ifdef ZHULU_SOURCE_CONTENT
+    if (IsDir(ZHULU_SOURCE_CONTENT)) return ZHULU_SOURCE_CONTENT;
+#endif
+    return "content";
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view name) {
+    auto& s = State();
+    if (auto it = s.overrides.find(name); it != s.overrides.end()) return Trim(it->second);
+    fs::path base = fs::path(ContentRoot()) / std::string(name);
+    std::optional<std::string> text;
+    if (base.has_extension()) text = ReadFile(base);
+    if (!text) text = ReadFile(fs::path(base.string() + ".xml"));
+    if (!text) text = ReadFile(fs::path(base.string() + ".txt"));
+    if (!text) {
+        Log::Error("text asset not found: " + std::string(name));
+        return std::nullopt;
+    }
+    return Trim(*text);
+}
+
+void Assets::Override(std::string_view name, std::string text) {
+    State().overrides.insert_or_assign(std::string(name), std::move(text));
+}
+void Assets::ClearOverrides() { State().overrides.clear(); }
+void Assets::SetContentRoot(std::string root) { State().root = std::move(root); }
+void Assets::SetExecutablePath(std::string argv0) { State().exePath = std::move(argv0); }
+int Assets::UnloadUnused() { return ++State().unloads, 0; }
+int Assets::UnloadCount() { return State().unloads; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Text assets by resource name from content/ ("MOD02" reads content/MOD02.xml).
+// The content folder is, in order: Assets::SetContentRoot, $ZHULU_CONTENT,
+// content/ beside the executable or one level up, the source tree's content/.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Assets {
+public:
+    // The asset's text with leading and trailing white space removed; nullopt
+    // (and one log line) when no file of that name exists. A name may carry its
+    // extension; without one, ".xml" and then ".txt" are tried.
+    static std::optional<std::string> LoadText(std::string_view name);
+
+    // For tests: serve this text under the name instead of a file (empty text
+    // allowed). Overrides last until ClearOverrides.
+    static void Override(std::string_view name, std::string text);
+    static void ClearOverrides();
+
+    static void SetContentRoot(std::string root);   // empty: back to the search order
+    static std::string ContentRoot();
+    static void SetExecutablePath(std::string argv0);
+
+    // Drops cached assets nothing uses any more; returns how many were dropped.
+    static int UnloadUnused();
+    static int UnloadCount();   // how often UnloadUnused ran
+};
+
+std::string Trim(std::string_view text);   // without leading and trailing white space
+
+}  // namespace engine
