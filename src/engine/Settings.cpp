@@ -1,0 +1,88 @@
+#include "engine/Settings.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace engine {
+
+namespace {
+struct Store {
+    bool loaded = false;
+    std::map<std::string, int> values;
+};
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+// One "key=value" per line; keys have no '=' or newline.
+bool Parse(const std::string& text, std::map<std::string, int>& out) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        auto eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) return false;
+        int v = 0;
+        const char* b = line.data() + eq + 1;
+        const char* e = line.data() + line.size();
+        auto [p, ec] = std::from_chars(b, e, v);
+        if (ec != std::errc() || p != e || b == e) return false;
+        out[line.substr(0, eq)] = v;
+    }
+    return true;
+}
+
+Store& Loaded() {
+    auto& s = TheStore();
+    if (s.loaded) return s;
+    s.loaded = true;
+    s.values.clear();
+    std::string path = Settings::FilePath();
+    if (!Storage::FileExists(path)) return s;
+    auto text = Storage::ReadText(path);
+    std::map<std::string, int> parsed;
+    if (!text || !Parse(*text, parsed)) {
+        Log::Error("settings file unreadable, using defaults: " + path);
+        return s;
+    }
+    s.values = std::move(parsed);
+    return s;
+}
+}  // namespace
+
+std::string Settings::FilePath() { return Storage::Join(Storage::DataPath(), "settings.txt"); }
+
+int Settings::GetInt(const std::string& key, int defaultValue) {
+    auto& v = Loaded().values;
+    auto it = v.find(key);
+    return it == v.end() ? defaultValue : it->second;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+    if (key.empty() || key.find_first_of("=\r\n") != std::string::npos) {
+        Log::Error("invalid settings key: " + key);
+        return;
+    }
+    Loaded().values[key] = value;
+}
+
+bool Settings::HasKey(const std::string& key) { return Loaded().values.count(key) != 0; }
+void Settings::DeleteKey(const std::string& key) { Loaded().values.erase(key); }
+
+bool Settings::Save() {
+    std::string text;
+    for (const auto& [k, v] : Loaded().values) text += k + "=" + std::to_string(v) + "\n";
+    return Storage::WriteTextAtomic(FilePath(), text);
+}
+
+void Settings::Reload() {
+    TheStore().loaded = false;
+    Loaded();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Stored settings: integer values by key, kept in memory until Save() writes
+// them to "settings.txt" in the data folder (atomically). A missing file gives
+// defaults; a corrupt or unreadable one gives defaults and one log line.
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    static int  GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static bool Save();      // false when the file could not be written
+    static void Reload();    // forgets unsaved values and reads the file again (tests, backend start)
+    static std::string FilePath();
+};
+
+}  // namespace engine
