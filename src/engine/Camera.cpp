@@ -1,0 +1,108 @@
+#include "engine/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+template <class T, class F>
+void ForEachActive(GameObject* o, F&& f) {
+    if (o->IsDestroyed() || !o->ActiveSelf()) return;
+    for (T* c : o->GetComponents<T>())
+        if (c->IsEnabled()) f(c);
+    for (auto* child : o->Children()) ForEachActive<T>(child, f);
+}
+}  // namespace
+
+Camera* Camera::Main() {
+    for (auto* o : GameObject::FindGameObjectsWithTag("MainCamera"))
+        if (auto* cam = o->GetComponent<Camera>(); cam && cam->IsEnabled()) return cam;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllByDepth() {
+    std::vector<Camera*> out;
+    auto roots = World::Get().Roots();
+    for (auto* r : roots) ForEachActive<Camera>(r, [&](Camera* c) { out.push_back(c); });
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+float Camera::Aspect() const {
+    float w = viewport.width * float(Screen::Width());
+    float h = viewport.height * float(Screen::Height());
+    return h > 0 ? w / h : 1.0f;
+}
+
+Rect Camera::WorldRect() const {
+    Vec3 p = gameObject()->Position();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * Aspect();
+    return {p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 px) const {
+    float vx = viewport.x * float(Screen::Width()), vy = viewport.y * float(Screen::Height());
+    float vw = viewport.width * float(Screen::Width()), vh = viewport.height * float(Screen::Height());
+    Rect r = WorldRect();
+    float u = vw > 0 ? (px.x - vx) / vw : 0;
+    float v = vh > 0 ? (px.y - vy) / vh : 0;
+    return {r.x + u * r.width, r.y + v * r.height, gameObject()->Position().z};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    float vx = viewport.x * float(Screen::Width()), vy = viewport.y * float(Screen::Height());
+    float vw = viewport.width * float(Screen::Width()), vh = viewport.height * float(Screen::Height());
+    Rect r = WorldRect();
+    return {vx + (world.x - r.x) / r.width * vw, vy + (world.y - r.y) / r.height * vh};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 px) const { return Ray{ScreenToWorldPoint(px), {0, 0, 1}}; }
+
+Rect BoxCollider::WorldRectXY() const {
+    GameObject* o = gameObject();
+    Vec3 c = o->TransformPoint(center);
+    Vec3 s = o->LossyScale();
+    float w = std::fabs(size.x * s.x), h = std::fabs(size.y * s.y);
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float* distance) const {
+    if (!IsActiveAndEnabled()) return false;
+    GameObject* o = gameObject();
+    Vec3 c = o->TransformPoint(center);
+    float depthHalf = std::fabs(size.z * o->LossyScale().z) / 2;
+    // Rays here run along +z (orthographic cameras): a hit is a point in the
+    // box's xy rectangle with the box ahead of the origin.
+    Rect r = WorldRectXY();
+    if (ray.origin.x < r.x || ray.origin.x > r.XMax() || ray.origin.y < r.y || ray.origin.y > r.YMax()) return false;
+    float front = c.z - depthHalf - ray.origin.z;
+    float back = c.z + depthHalf - ray.origin.z;
+    if (back < 0) return false;
+    float d = std::max(front, 0.0f);
+    if (d > maxDistance) return false;
+    if (distance) *distance = d;
+    return true;
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) {
+    RaycastHit best;
+    bool found = false;
+    auto roots = World::Get().Roots();
+    for (auto* r : roots)
+        ForEachActive<BoxCollider>(r, [&](BoxCollider* c) {
+            float d = 0;
+            if (c->Raycast(ray, maxDistance, &d) && (!found || d < best.distance)) {
+                best = {c, d};
+                found = true;
+            }
+        });
+    if (found && hit) *hit = best;
+    return found;
+}
+
+}  // namespace engine

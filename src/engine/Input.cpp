@@ -1,0 +1,43 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+namespace {
+InputState& TheState() {
+    static InputState state;
+    return state;
+}
+int screenWidth = 640, screenHeight = 480;
+bool quitRequested = false;
+}  // namespace
+
+InputState& Input::State() { return TheState(); }
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 ? TheState().pointerDown : button == 1 ? TheState().rightDown : false;
+}
+bool Input::GetMouseButtonUp(int button) { return button == 0 && TheState().pointerUp; }
+bool Input::GetMouseButton(int button) { return button == 0 && TheState().pointerHeld; }
+Vec2 Input::MousePosition() { return TheState().pointerPosition; }
+int Input::TouchCount() { return TheState().touchCount; }
+bool Input::GetKeyDown(Key key) { return TheState().keyDown[int(key)]; }
+bool Input::GetKey(Key key) { return TheState().keyHeld[int(key)]; }
+
+void Input::ResetInputAxes() {
+    auto& s = TheState();
+    s.pointerDown = s.pointerUp = s.pointerHeld = s.rightDown = false;
+    for (int k = 0; k < int(Key::Count); ++k) s.keyDown[k] = s.keyHeld[k] = false;
+}
+
+int Screen::Width() { return screenWidth; }
+int Screen::Height() { return screenHeight; }
+void Screen::SetSize(int width, int height) {
+    screenWidth = width > 0 ? width : 1;
+    screenHeight = height > 0 ? height : 1;
+}
+
+void Application::Quit() { quitRequested = true; }
+bool Application::QuitRequested() { return quitRequested; }
+void Application::ClearQuit() { quitRequested = false; }
+
+}  // namespace engine

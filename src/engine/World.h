@@ -1,0 +1,153 @@
+#pragma once
+// The world: every live object, the frame loop, game and real time, delayed
+// calls, routines, scenes and templates. One instance for the process.
+//
+// Frame order (Step):
+//   poll input -> pending starts -> updates (creation order) -> late phase
+//   -> due delayed calls -> due routines -> free destroyed -> requested scene
+//   load -> render
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+class Backend;
+
+class Time {
+public:
+    static float  DeltaTime();            // game seconds of this frame (step x time scale)
+    static float  UnscaledDeltaTime();
+    static double GameTime();             // game seconds since start
+    static double RealTime();             // real seconds since start; the scale does not touch it
+    static float  TimeScale();
+    static void   SetTimeScale(float scale);   // 0 pauses game time
+    static long   FrameCount();
+};
+
+using SceneBuilder = std::function<void()>;
+using TemplateFactory = std::function<GameObject*()>;
+
+class Scenes {
+public:
+    static void Register(const std::string& name, int buildIndex, SceneBuilder builder);
+    static bool Exists(const std::string& name);
+    static bool Exists(int buildIndex);
+    static void Clear();
+    // Loads at the end of the current frame; repeating the request is harmless.
+    static void Load(const std::string& name);
+    static void Load(int buildIndex);
+    static const std::string& Current();   // name of the loaded scene ("" before the first)
+    static int CurrentIndex();
+};
+
+// Object templates by resource path ("Head/Head001", "Magic/...").
+class Templates {
+public:
+    static void Register(const std::string& path, TemplateFactory factory);
+    static bool Exists(const std::string& path);
+    static void Clear();
+    // A new object from the template at a world position under `parent`;
+    // nullptr and a log line for an unknown path.
+    static GameObject* Instantiate(const std::string& path, Vec3 position = {}, GameObject* parent = nullptr);
+};
+
+class World {
+public:
+    static World& Get();
+    // Destroys everything (persistent objects too), clears registries' state
+    // of time, calls and routines; scenes and templates stay registered.
+    static void ResetForTests();
+
+    void SetBackend(Backend* backend) { this->backend = backend; }
+    Backend* GetBackend() const { return backend; }
+
+    void Step(float unscaledDt);          // one frame
+    void RunFrames(int count, float dt);  // count frames of dt each
+
+    // Internal plumbing used by GameObject and Component.
+    void Register(GameObject* object, std::unique_ptr<GameObject> owned);
+    void AddRoot(GameObject* object);
+    void RemoveRoot(GameObject* object);
+    const std::vector<GameObject*>& Roots() const { return roots; }
+    void Track(Component* c);
+    void QueueStart(Component* c);
+    void PropagateActivation(GameObject* object, bool nowActive);   // callbacks of a subtree that flipped
+    void DestroyObject(GameObject* object);
+    void DestroyComponent(Component* c);
+    void DestroyLater(GameObject* object, float seconds);
+
+    void ArmCall(Component* c, const std::string& method, float delay, float repeat);
+    void CancelCalls(const Component* c, const std::string* method);
+    bool HasCall(const Component* c, const std::string& method) const;
+    int  StartRoutine(Component* c, Routine routine);
+    void StopRoutines(const Component* c, int id);   // id -1: all of them
+    void StopRoutinesOf(const GameObject* object);
+
+    void RequestLoad(const std::string& name) { pendingLoad = name; }
+    const std::string& SceneName() const { return sceneName; }
+    int SceneIndex() const { return sceneIndex; }
+
+    // Time, read through engine::Time.
+    float  dt = 0, unscaledDt = 0, timeScale = 1;
+    double gameTime = 0, realTime = 0;
+    long   frameCount = 0;
+
+    int LiveObjectCount() const;         // for tests and benchmarks
+
+private:
+    World() = default;
+    void RunPendingStarts();
+    void RunUpdates();
+    void RunLatePhase();
+    void RunDueCalls();
+    void RunDueRoutines();
+    void FreeDestroyed();
+    void LoadRequestedScene();
+    void DestroyTree(GameObject* object);
+    void ResumeRoutine(size_t index);
+
+    struct Call {
+        Ref<Component> owner;
+        Component* raw = nullptr;          // for cancel and lookup; only used while owner lives
+        std::string method;
+        double due = 0;
+        float repeat = -1;                 // < 0: once
+        std::uint64_t seq = 0;
+    };
+    struct RoutineEntry {
+        int id = 0;
+        Ref<Component> owner;
+        const Component* raw = nullptr;
+        Routine::Handle handle;
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
+        double due = 0;
+        long armedFrame = 0;
+        std::function<bool()> until;
+        bool dead = false;
+    };
+    struct LaterDestroy { Ref<GameObject> target; double due; };
+
+    Backend* backend = nullptr;
+    std::vector<std::unique_ptr<GameObject>> owned;   // creation order
+    std::vector<GameObject*> roots;
+    std::vector<Component*> components;                // creation order
+    std::vector<Component*> pendingStarts;
+    std::deque<Call> calls;                            // by due time, then arming order
+    std::vector<RoutineEntry> routines;
+    std::vector<LaterDestroy> laterDestroys;
+    std::uint64_t nextSeq = 0;
+    int nextRoutineId = 1;
+    bool anyDestroyed = false;
+    std::string pendingLoad;
+    std::string sceneName;
+    int sceneIndex = -1;
+};
+
+}  // namespace engine

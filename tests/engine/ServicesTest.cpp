@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Camera.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Sound.h"
+#include "engine/Sprites.h"
+#include "engine/Storage.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(RandomSource, IntegerRangesExcludeTheTopAndFloatRangesIncludeBoth) {
+    SeededRandom r(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        sawLow |= v == 3;
+        sawHigh |= v == 6;
+        float f = r.Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
+    SeededRandom a(9), b(9);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(RandomSource, ScriptedSourceHandsOutThePlanAndCountsDraws) {
+    ScriptedRandom script({4, 0.25});
+    {
+        ScopedRandomSource use(script);
+        EXPECT_EQ(Random::Range(0, 10), 4);
+        EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.25f);
+        EXPECT_FALSE(script.Exhausted());
+        EXPECT_EQ(Random::Range(1, 3), 1);   // past the plan: the low end, flagged
+    }
+    EXPECT_TRUE(script.Exhausted());
+    EXPECT_EQ(script.Draws(), 3);
+    EXPECT_TRUE(script.History()[0].isInt);
+    EXPECT_EQ(script.History()[2].b, 3);
+}
+
+class Services : public testsupport::EngineFixture {};
+
+TEST_F(Services, SettingsRoundTripThroughTheFile) {
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("musicVolume", 100), 100);
+    Settings::SetInt("musicVolume", 35);
+    Settings::SetInt("Record3", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("musicVolume", 90);   // unsaved: lost on reload
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("musicVolume"), 35);
+    EXPECT_TRUE(Settings::HasKey("Record3"));
+    Settings::DeleteKey("Record3");
+    EXPECT_FALSE(Settings::HasKey("Record3"));
+}
+
+TEST_F(Services, CorruptSettingsFileGivesDefaultsAndOneLogLine) {
+    for (const char* text : {"musicVolume=abc\n", "=5\n", "novalue\n", "x=99999999999999\n"}) {
+        { std::ofstream(Settings::FilePath()) << text; }
+        LogCapture log;
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("musicVolume", 100), 100) << text;
+        EXPECT_EQ(log.ErrorCount(), 1) << text;
+    }
+}
+
+TEST_F(Services, AtomicWriteReplacesWholeFileAndKeepsTheOldOneOnFailure) {
+    std::string path = Storage::Join(Storage::DataPath(), "slot.txt");
+    ASSERT_TRUE(Storage::WriteTextAtomic(path, "old"));
+    ASSERT_TRUE(Storage::WriteTextAtomic(path, "new text"));
+    EXPECT_EQ(*Storage::ReadText(path), "new text");
+    EXPECT_FALSE(Storage::FileExists(path + ".tmp"));
+    // A folder in the way of the temporary file makes the write fail.
+    std::filesystem::create_directory(path + ".tmp");
+    LogCapture log;
+    EXPECT_FALSE(Storage::WriteTextAtomic(path, "lost"));
+    EXPECT_EQ(*Storage::ReadText(path), "new text");
+}
+
+TEST_F(Services, CameraMapsScreenPixelsToWorldAndRaysHitOneCollider) {
+    auto* camObj = GameObject::Create("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->localPosition = {100, 50, -10};
+    auto* cam = camObj->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), cam);
+    EXPECT_EQ(cam->ScreenToWorldPoint({320, 240}).XY(), (Vec2{100, 50}));
+    EXPECT_EQ(cam->ScreenToWorldPoint({0, 0}).XY(), (Vec2{-220, -190}));
+    Screen::SetSize(1280, 960);   // a bigger window shows the same design area
+    EXPECT_EQ(cam->ScreenToWorldPoint({1280, 960}).XY(), (Vec2{420, 290}));
+    Screen::SetSize(640, 480);
+
+    auto* thumb = GameObject::Create("thumb");
+    thumb->localPosition = {100, 50, 0};
+    auto* box = thumb->AddComponent<BoxCollider>();
+    box->size = {20, 10, 1};
+    Ray ray = cam->ScreenPointToRay({320 + 9, 240 + 4});
+    EXPECT_TRUE(box->Raycast(ray, 1000));
+    EXPECT_FALSE(box->Raycast(ray, 5));                            // too far
+    EXPECT_FALSE(box->Raycast(cam->ScreenPointToRay({320 + 11, 240}), 1000));
+    thumb->SetActive(false);
+    EXPECT_FALSE(box->Raycast(ray, 1000));
+}
+
+TEST_F(Services, TextBoundsUseFixedMetricsAroundTheAnchor) {
+    auto* o = GameObject::Create("label");
+    o->localPosition = {10, 20, 0};
+    auto* t = o->AddComponent<SpriteFont>();
+    t->characterSize = 20;
+    t->text = "开始game";   // two wide characters and four narrow ones: 4 ems
+    t->pivot = Pivot::Left;
+    EXPECT_EQ(t->GetBounds(), (Rect{0, -10, 80, 20}));
+    EXPECT_EQ(t->WorldBounds(), (Rect{10, 10, 80, 20}));
+    t->pivot = Pivot::Center;
+    t->text = "一\n二三";
+    EXPECT_EQ(t->GetBounds(), (Rect{-20, -20, 40, 40}));
+}
+
+TEST_F(Services, AnimationShowsFramesOfItsClipAndEnds) {
+    Catalogue::AddClip({"Test/Hit", "Hit_", 3, 10, false});
+    auto* o = GameObject::Create("fx");
+    auto* sprite = o->AddComponent<Sprite>();
+    auto* anim = o->AddComponent<SpriteAnimation>();
+    std::vector<int> frames;
+    anim->onFrame = [&](const std::string&, int f) { frames.push_back(f); };
+    anim->Play("Test/Hit");
+    dt = 0.05f;
+    Step(7);   // 0.35 s at 10 frames a second
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(anim->HasEnded());
+    EXPECT_EQ(sprite->spriteName, "Hit_2");
+}
+
+TEST_F(Services, AudioSourceRollsOffLinearlyAndMissingClipIsSilent) {
+    auto* camObj = GameObject::Create("cam");
+    camObj->tag = "MainCamera";
+    camObj->AddComponent<Camera>();
+    auto* o = GameObject::Create("drum");
+    auto* src = o->AddComponent<AudioSource>();
+    src->clip = "00038";
+    src->spatial = true;
+    struct Case { float distance, volume; };
+    for (Case c : {Case{50, 1}, Case{100, 1}, Case{550, 0.5f}, Case{1000, 0}, Case{2000, 0}}) {
+        o->localPosition = {c.distance, 0, 0};
+        EXPECT_FLOAT_EQ(src->EffectiveVolume(), c.volume) << c.distance;
+    }
+    o->localPosition = {550, 0, 0};
+    src->Play();
+    EXPECT_TRUE(src->IsPlaying());
+    EXPECT_FLOAT_EQ(backend.sound.Events().back().volume, 0.5f);
+    backend.sound.SetMissing("nothing");
+    src->clip = "nothing";
+    src->Play();
+    EXPECT_FALSE(src->IsPlaying());
+}
+
+TEST_F(Services, ScriptedTapIsADownFrameThenAnUpFrame) {
+    backend.Tap({30, 40});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Input::ResetInputAxes();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::TouchCount(), 1);                    // the count stays
+    EXPECT_EQ(Input::MousePosition(), (Vec2{30, 40}));    // and so does the position
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    backend.PressKey(Key::Escape);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+}
+
+TEST(JsonMapping, MapsKnownFieldsAndRejectsWrongTypesWhole) {
+    int errorCode = -1, isShowAds = 1;
+    std::map<std::string, JsonField> fields{{"errorCode", &errorCode}, {"isShowAds", &isShowAds}};
+    EXPECT_TRUE(Json::ToRecord(R"({"errorCode":0,"isShowAds":0,"extra":"x"})", fields));
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(isShowAds, 0);
+    LogCapture log;
+    errorCode = 5;
+    EXPECT_FALSE(Json::ToRecord(R"({"errorCode":1,"isShowAds":"yes"})", fields));
+    EXPECT_EQ(errorCode, 5);
+    EXPECT_FALSE(Json::ToRecord("<html>", fields));
+    EXPECT_FALSE(Json::ToRecord("[1,2]", fields));
+}
+
+TEST(FakeHttp, AnswersFromItsTableAndRefusesTheRest) {
+    FakeHttpClient fake;
+    fake.Set("https://example.test:7000/veldan.php", {200, R"({"errorCode":0})", ""});
+    Http::SetClient(&fake);
+    auto ok = Http::Client().Get("https://example.test:7000/veldan.php", 1000);
+    auto refused = Http::Client().Get("https://other.test/", 1000);
+    Http::SetClient(nullptr);
+    EXPECT_TRUE(ok->Ok());
+    EXPECT_FALSE(refused->Ok());
+    EXPECT_EQ(fake.Requests().size(), 2u);
+}
+
+}  // namespace
