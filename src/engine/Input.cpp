@@ -1,11 +1,18 @@
 #include "engine/Input.h"
 
+#include <deque>
+
 namespace engine {
 
 namespace {
 InputState& TheState() {
     static InputState state;
     return state;
+}
+// Pointer edges not yet reported: true a press, false a release.
+std::deque<bool>& PendingEdges() {
+    static std::deque<bool> edges;
+    return edges;
 }
 int screenWidth = 640, screenHeight = 480;
 bool quitRequested = false;
@@ -27,6 +34,32 @@ void Input::ResetInputAxes() {
     auto& s = TheState();
     s.pointerDown = s.pointerUp = s.pointerHeld = s.rightDown = false;
     for (int k = 0; k < int(Key::Count); ++k) s.keyDown[k] = s.keyHeld[k] = false;
+}
+
+void Input::SpreadQuickTaps() {
+    auto& s = TheState();
+    auto& q = PendingEdges();
+    if (s.pointerDown && s.pointerUp) {
+        // Held at the end of the frame: it was let go and pressed again.
+        if (s.pointerHeld) q.insert(q.end(), {false, true});
+        else q.insert(q.end(), {true, false});
+    } else if (s.pointerDown) {
+        q.push_back(true);
+    } else if (s.pointerUp) {
+        q.push_back(false);
+    }
+    if (q.empty()) return;
+    bool down = q.front();
+    q.pop_front();
+    s.pointerDown = down;
+    s.pointerUp = !down;
+    s.pointerHeld = down;
+    if (down && s.touchCount == 0) s.touchCount = 1;
+}
+
+void Input::Reset() {
+    TheState() = InputState{};
+    PendingEdges().clear();
 }
 
 int Screen::Width() { return screenWidth; }

@@ -33,6 +33,12 @@ public:
     // the touch count and the pointer position stay as they are.
     static void ResetInputAxes();
 
+    // Run by the world right after the backend's poll. A press and a release
+    // that fall into one frame are reported over two frames (went down and
+    // held, then went up), so a quick tap reaches the widgets as a click.
+    static void SpreadQuickTaps();
+    static void Reset();            // clears the snapshot and held-back edges; for tests
+
     static InputState& State();     // for backends and tests
 };
 

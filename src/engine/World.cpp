@@ -102,7 +102,7 @@ void World::ResetForTests() {
     w.timeScale = 1;
     w.gameTime = w.realTime = 0;
     w.frameCount = 0;
-    Input::State() = InputState{};
+    Input::Reset();
 }
 
 void World::Register(GameObject*, std::unique_ptr<GameObject> object) { owned.push_back(std::move(object)); }
@@ -396,7 +396,10 @@ void World::Step(float stepDt) {
     dt = stepDt * timeScale;
     gameTime += dt;
 
-    if (backend) backend->PollInput(Input::State());
+    if (backend) {
+        backend->PollInput(Input::State());
+        Input::SpreadQuickTaps();
+    }
     RunPendingStarts();       // every start pending at frame begin, before any update
     RunUpdates();             // creation order
     RunLatePhase();           // grid rebuilds and the like
