@@ -1,0 +1,18 @@
+#pragma once
+// MODLoadController.h: reads a built-in scenario file ("MOD01".."MOD05") into the world model.
+#include <memory>
+
+class MODLoadController {
+public:
+    static MODLoadController& Instance();
+
+    // Loads scenario index 0..4 and links it: sets Controller::MODSelect and kingNum, replaces
+    // the king (with the remnant slot), city and general tables and empties the army list.
+    // The whole file is read and checked first; on any fault one error is logged, nothing in
+    // the world model or Controller changes, and the result is false.
+    bool LoadMOD(int index);
+
+private:
+    MODLoadController() = default;
+    static std::unique_ptr<MODLoadController> mInstance;
+};
