@@ -76,7 +76,11 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner = this;
     components.push_back(std::move(c));
     World::Get().Track(raw);
-    if (destroyed || !ActiveInHierarchy()) return;
+    if (destroyed) {   // added from a dying object's on-destroy: it dies with it
+        World::Get().DestroyComponent(raw);
+        return;
+    }
+    if (!ActiveInHierarchy()) return;
     raw->awoken = true;
     raw->Awake();
     if (raw->destroyed || !raw->enabled || !ActiveInHierarchy()) return;

@@ -159,19 +159,10 @@ void World::DestroyTree(GameObject* o) {
     o->destroyed = true;
     anyDestroyed = true;
     std::vector<GameObject*> kids = o->children;
-    for (auto& c : o->components) {
-        Component* comp = c.get();
-        if (comp->destroyed) continue;
-        comp->destroyed = true;
-        if (comp->enabledCalled) {
-            comp->enabledCalled = false;
-            comp->OnDisable();
-        }
-        if (comp->awoken) comp->OnDestroy();
-        CancelCalls(comp, nullptr);
-        StopRoutines(comp, -1);
-        comp->EndLife();
-    }
+    // A snapshot: on-destroy may add components to this object.
+    std::vector<Component*> comps;
+    for (auto& c : o->components) comps.push_back(c.get());
+    for (Component* c : comps) DestroyComponent(c);
     for (auto* child : kids) DestroyTree(child);
     o->EndLife();
 }

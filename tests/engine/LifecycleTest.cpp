@@ -222,3 +222,22 @@ TEST_F(Lifecycle, MirroredParentFlipsChildPositions) {
 }
 
 }  // namespace
+
+namespace {
+class Plain : public engine::Component {};
+class AddsOnDestroy : public engine::Component {
+protected:
+    void OnDestroy() override {
+        for (int i = 0; i < 20; ++i) gameObject()->AddComponent<Plain>();
+    }
+};
+
+TEST_F(Lifecycle, ComponentsAddedDuringOnDestroyDieWithTheObject) {
+    auto* o = engine::GameObject::Create("o");
+    o->AddComponent<AddsOnDestroy>();
+    Step();
+    engine::Destroy(o);
+    Step(2);
+    EXPECT_EQ(engine::World::Get().LiveObjectCount(), 0);
+}
+}  // namespace
