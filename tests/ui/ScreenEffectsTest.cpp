@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
+#include "state/Misc.h"
 #include "support/EngineFixture.h"
 #include "ui/ClickTrackController.h"
 #include "ui/FadeOut.h"
@@ -115,6 +116,41 @@ TEST_F(Curtain, ASwitchAskedForBeforeTheCurtainStartedIsKept) {
     fade->SetLevelName("Next");                // before the first frame: the start is pending
     Step(33);
     EXPECT_EQ(nextBuilds, 1);
+}
+
+TEST_F(Curtain, LoadLevelSwitchesBehindTheCurtain) {
+    int otherBuilds = 0;
+    engine::Scenes::Register("Other", 6, [&] { ++otherBuilds; });
+    Step();
+    Misc::LoadLevel("Next");
+    EXPECT_TRUE(curtain->ActiveSelf());
+    Step(16);
+    Misc::LoadLevel("Other");                  // the later name wins, the fade goes on
+    Step(16);
+    EXPECT_EQ(otherBuilds, 0);
+    Step();
+    EXPECT_EQ(otherBuilds, 1);
+    EXPECT_EQ(nextBuilds, 0);
+}
+
+TEST_F(Curtain, LoadLevelWithoutACurtainLogsAndStays) {
+    engine::Destroy(fadeObject);
+    engine::LogCapture log;
+    Misc::LoadLevel("Next");
+    Step(40);
+    EXPECT_TRUE(log.Contains("FadeOut cannot found!"));
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(nextBuilds, 0);
+}
+
+TEST_F(Curtain, LoadLevelOfAnUnknownSceneLogsAndLeavesTheScreenClear) {
+    Step();
+    engine::LogCapture log;
+    Misc::LoadLevel("Nowhere");
+    Step(40);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_FALSE(curtain->ActiveSelf());
+    EXPECT_FALSE(fade->IsEnabled());
 }
 
 // ---- click trail ----
