@@ -394,6 +394,9 @@ void AttachArmies(Loaded& data, std::vector<std::shared_ptr<ArmyInfo>> parsed) {
 }
 
 std::optional<Loaded> ParseDocument(std::string_view text, std::string& error) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";   // not isspace: that asks the locale
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kBlanks) + 1, text.size()));
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!parsed) return error = std::string("not XML: ") + parsed.description(), std::nullopt;
