@@ -167,9 +167,9 @@ std::string SlotKey(int index) { return "Record" + FormatInt(index + 1); }
 
 bool ValidSlot(int index) { return index >= 0 && index < RecordController::kSlotCount; }
 
-Limits CurrentLimits(int kingNum) {
-    const Informations& info = Informations::Instance();
-    return {kingNum, info.cityNum, info.generalNum, info.equipmentNum, info.magicNum, info.jobsNum};
+Limits TableLimits(int kingNum) {
+    return {kingNum, Informations::cityNum, Informations::generalNum, Informations::equipmentNum,
+            Informations::magicNum, Informations::jobsNum};
 }
 
 // ---- writing ----
@@ -404,7 +404,7 @@ std::optional<Loaded> ParseDocument(std::string_view text, std::string& error) {
     if (std::string_view(root.name()) != kRoot) return error = std::string("root element is not ") + kRoot, std::nullopt;
 
     Loaded data;
-    Limits limits = CurrentLimits(0);
+    Limits limits = TableLimits(0);
 
     // The scenario first: it fixes the number of kings every later check uses.
     if (pugi::xml_node mod = root.child(kMod)) {
@@ -412,7 +412,7 @@ std::optional<Loaded> ParseDocument(std::string_view text, std::string& error) {
     } else {
         data.modSelect = 1;
     }
-    data.kingNum = Informations::Instance().modKingNum[data.modSelect];
+    data.kingNum = Informations::modKingNum[data.modSelect];
     limits.kingNum = data.kingNum;
 
     pugi::xml_node head = root.child(kHead);
@@ -574,6 +574,7 @@ bool RecordController::LoadRecord(int index, const RecordCallback& callback) {
     if (*size > kMaxFileSize) return fail(path + " is " + std::to_string(*size) + " bytes, more than a save can be");
     std::optional<std::string> text = engine::Storage::ReadText(path);
     if (!text) return fail("cannot read " + path);
+    if (text->size() > kMaxFileSize) return fail(path + " grew past the size a save can be");
 
     std::string why;
     std::optional<Loaded> data = ParseDocument(*text, why);
