@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "state/NumberText.h"
+
 namespace record_format {
 
 namespace {
@@ -14,12 +16,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// from_chars takes no '+', older writers may have put one.
-std::string_view DropPlus(std::string_view s) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
     return s;
 }
 
@@ -69,13 +65,7 @@ std::string FormatFloat(float value) {
     return out;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    text = DropPlus(Trim(text));
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int> ParseInt(std::string_view text) { return ParseInt32(text); }
 
 std::optional<std::vector<int>> ParseIntList(std::string_view text) {
     std::vector<int> list;
@@ -106,14 +96,7 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-    text = DropPlus(Trim(text));
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<float> ParseFloat(std::string_view text) { return ParseFloat32(text); }
 
 std::optional<engine::Vec3> ParseVector(std::string_view text) {
     if (text.size() < 2) return std::nullopt;
