@@ -1,0 +1,151 @@
+// CampaignMap.cpp: reading and checking the campaign map document.
+#include "campaign/CampaignMap.h"
+
+#include <charconv>
+#include <cmath>
+#include <pugixml.hpp>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+std::unique_ptr<CampaignMap> CampaignMap::instance;
+
+namespace {
+
+// Strict number reading: the whole attribute must be the number.
+bool ReadFloat(const pugi::xml_node& n, const char* name, float& out) {
+    const pugi::xml_attribute a = n.attribute(name);
+    if (!a) return false;
+    const std::string_view text = a.value();
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ReadInt(const pugi::xml_node& n, const char* name, int& out) {
+    const pugi::xml_attribute a = n.attribute(name);
+    if (!a) return false;
+    const std::string_view text = a.value();
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// A blank-separated list of integers; an absent attribute is an empty list.
+bool ReadIntList(const pugi::xml_node& n, const char* name, std::vector<int>& out) {
+    out.clear();
+    const std::string_view text = n.attribute(name).value();
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') { ++i; continue; }
+        int v = 0;
+        auto [p, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
+        if (ec != std::errc() || (p != text.data() + text.size() && *p != ' ')) return false;
+        out.push_back(v);
+        i = size_t(p - text.data());
+    }
+    return true;
+}
+
+}  // namespace
+
+engine::Vec3 CampaignMap::GetCityPos(int city) const {
+    if (city < 0 || city >= int(cities.size())) return {};
+    const int node = cities[size_t(city)].node;
+    return node >= 0 && node < int(nodes.size()) ? nodes[size_t(node)] : engine::Vec3{};
+}
+
+engine::Vec3 CampaignMap::GetFlagPos(int city) const {
+    if (city < 0 || city >= int(cities.size())) return {};
+    return cities[size_t(city)].flag;
+}
+
+std::optional<CampaignMap> CampaignMap::Parse(std::string_view xml) {
+    auto fail = [](const std::string& what) -> std::optional<CampaignMap> {
+        engine::Log::Error("CampaignMap::Parse: " + what + "; regenerate it with tools/campaign_map.py");
+        return std::nullopt;
+    };
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size()))
+        return fail("the map is not well-formed XML");
+    const pugi::xml_node root = doc.child("CampaignMap");
+    if (!root) return fail("no CampaignMap element");
+
+    CampaignMap map;
+    if (!ReadFloat(root, "width", map.width) || !ReadFloat(root, "height", map.height) ||
+        map.width <= 0 || map.height <= 0)
+        return fail("the map's width and height must be positive numbers");
+
+    for (const pugi::xml_node n : root.child("Nodes").children("Node")) {
+        const int expected = int(map.nodes.size());
+        int index = -1;
+        engine::Vec3 p;
+        std::vector<int> breaks;
+        if (!ReadInt(n, "index", index) || index != expected)
+            return fail("node " + std::to_string(expected) + " is missing or out of order");
+        if (!ReadFloat(n, "x", p.x) || !ReadFloat(n, "y", p.y))
+            return fail("node " + std::to_string(index) + " has no proper x and y");
+        if (!ReadIntList(n, "breaks", breaks))
+            return fail("node " + std::to_string(index) + " has a malformed breaks list");
+        map.nodes.push_back(p);
+        map.breaks.push_back(std::move(breaks));
+    }
+    const int nodeCount = int(map.nodes.size());
+    auto isNode = [nodeCount](int v) { return v >= 0 && v < nodeCount; };
+    for (int i = 0; i < nodeCount; ++i)
+        for (int b : map.breaks[size_t(i)])
+            if (!isNode(b) || b == i)
+                return fail("node " + std::to_string(i) + " breaks its link to node " + std::to_string(b) +
+                            ", which is not another node");
+
+    map.cities.resize(kCityNum);
+    std::vector<bool> seen(kCityNum, false);
+    for (const pugi::xml_node c : root.child("Cities").children("City")) {
+        int index = -1;
+        City city;
+        if (!ReadInt(c, "index", index) || index < 0 || index >= kCityNum || seen[size_t(index)])
+            return fail("a city has a missing, repeated or out-of-range index '" +
+                        std::string(c.attribute("index").value()) + "'");
+        if (!ReadInt(c, "node", city.node) || !isNode(city.node))
+            return fail("city " + std::to_string(index) + " stands on no node");
+        if (!ReadFloat(c, "flagX", city.flag.x) || !ReadFloat(c, "flagY", city.flag.y))
+            return fail("city " + std::to_string(index) + " has no proper flag place");
+        seen[size_t(index)] = true;
+        map.cities[size_t(index)] = city;
+    }
+    for (int k = 0; k < kCityNum; ++k)
+        if (!seen[size_t(k)]) return fail("city " + std::to_string(k) + " is missing");
+
+    for (const pugi::xml_node r : root.child("Roads").children("Road")) {
+        Road road;
+        int sea = 0;
+        if (!ReadInt(r, "from", road.from) || !ReadInt(r, "to", road.to) || road.from < 0 ||
+            road.from >= kCityNum || road.to < 0 || road.to >= kCityNum)
+            return fail("a road does not join two cities");
+        const std::string name = "road " + std::to_string(road.from) + "-" + std::to_string(road.to);
+        if (!ReadIntList(r, "nodes", road.nodes) || road.nodes.size() < 2)
+            return fail(name + " has no proper node list");
+        for (int v : road.nodes)
+            if (!isNode(v)) return fail(name + " names node " + std::to_string(v) + ", which does not exist");
+        if (r.attribute("sea") && !ReadInt(r, "sea", sea)) return fail(name + " has a malformed sea flag");
+        road.sea = sea != 0;
+        map.roads.push_back(std::move(road));
+    }
+    return map;
+}
+
+const CampaignMap& CampaignMap::Instance() {
+    if (!instance) {
+        instance = std::make_unique<CampaignMap>();
+        if (auto text = engine::Assets::LoadText(kAssetName)) {
+            if (auto map = Parse(*text)) *instance = std::move(*map);
+        } else {
+            engine::Log::Error(std::string("CampaignMap::Instance: no map; content/") + kAssetName +
+                               ".xml is missing, regenerate it with tools/campaign_map.py");
+        }
+    }
+    return *instance;
+}
+
+void CampaignMap::Reset() { instance.reset(); }
