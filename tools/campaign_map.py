@@ -90,19 +90,34 @@ NEIGHBOURS = [
     [43], [36], [35, 34, 36], [34],
 ]
 
-# Crossroads shared by two roads, (latitude, longitude).  Puyang-Qiao and
-# Chenliu-Xuzhou cross on the plain; the four cities are all neighbours of
-# one another, so a crossroads joins no city to a stranger.
+# Junctions where roads meet away from a city.  A junction may only join
+# cities that are all neighbours of one another, or a city would reach a
+# stranger without passing another city.
+#   ("fork", city, (a, b), d): a road leaves the city and forks for a and b,
+#       d units out toward their midpoint; within one step of the city, so
+#       that the fork is never a longer way than a detour through a third city;
+#   ("cross", (cities)): a crossroads at the mean of their positions.
 JUNCTIONS = {
-    "J1": (34.62, 115.33),
+    "Central": ("cross", (8, 9, 17, 19)),        # Puyang, Chenliu, Xuzhou and Qiao
+    "Ye": ("fork", 6, (9, 18), 27.0),            # south from Ye to Chenliu and Xuchang
+    "Beihai": ("fork", 7, (4, 5), 27.0),         # west from Beihai to Nanpi and Pingyuan
+    "BeihaiSouth": ("fork", 7, (16, 17), 27.0),  # south-west from Beihai to Xiapi and Xuzhou
+    "Shangyong": ("fork", 24, (22, 23), 27.0),   # east from Shangyong to Xinye and Xiangyang
 }
 
-# Roads that do not run straight: the points they pass, (latitude, longitude),
-# or a junction's name.  Listed from the lower city index to the higher.
+# The junctions a road passes, in order from its lower city to its higher.
+ROAD_JUNCTIONS = {
+    (8, 19): ["Central"], (9, 17): ["Central"], (8, 17): ["Central"], (9, 19): ["Central"],
+    (6, 9): ["Ye"], (6, 18): ["Ye"],
+    (4, 7): ["Beihai"], (5, 7): ["Beihai"],
+    (7, 16): ["BeihaiSouth"], (7, 17): ["BeihaiSouth"],
+    (22, 24): ["Shangyong"], (23, 24): ["Shangyong"],
+}
+
+# Legs that do not run straight: the points they pass, (latitude, longitude),
+# from the leg's first end to its second.
 VIAS = {
     (0, 1): [(41.02, 122.05), (40.62, 120.75), (40.12, 119.55)],   # the Liaoxi corridor
-    (8, 19): ["J1"],
-    (9, 17): ["J1"],
     (14, 15): [(36.05, 103.85)],                                    # by way of Lanzhou
     (26, 41): [(30.72, 111.25), (31.02, 110.35)],                   # up the Yangtze gorges
     (41, 42): [(30.82, 108.40), (29.78, 107.40)],                   # up the Yangtze
@@ -214,54 +229,71 @@ def resample(curve, step):
     return out
 
 
-def road_stops(ab, nodes, junction_node):
-    """The points a road passes, city to city, as ("node", index) or ("via", point)."""
-    a, b = ab
-    stops = [("node", a)]
-    for v in VIAS.get(ab, []):
-        stops.append(("node", junction_node[v]) if isinstance(v, str) else ("via", project(*v)))
-    stops.append(("node", b))
-    return stops
+def road_stops(ab):
+    """The cities and junctions a road passes, in order."""
+    return [ab[0]] + ROAD_JUNCTIONS.get(ab, []) + [ab[1]]
 
 
-def road_length(ab, nodes, junction_node):
-    points = [nodes[v] if kind == "node" else v for kind, v in road_stops(ab, nodes, junction_node)]
-    return sum(dist(p, q) for p, q in zip(points, points[1:]))
+def leg_points(u, v, where):
+    """The points of the leg from stop u to stop v: its ends and vias."""
+    if (u, v) in VIAS:
+        vias = [project(*p) for p in VIAS[(u, v)]]
+    else:
+        vias = [project(*p) for p in reversed(VIAS.get((v, u), []))]
+    return [where[u]] + vias + [where[v]]
 
 
 def build(cities):
     """Nodes, roads (node lists) and link breaks."""
     nodes = list(cities)                       # nodes 0..47 are the cities
-    junction_node = {}
+    where = {k: cities[k] for k in range(len(cities))}
+    number = {k: k for k in range(len(cities))}
     for name in sorted(JUNCTIONS):
-        junction_node[name] = len(nodes)
-        nodes.append(tuple(round(v, 2) for v in project(*JUNCTIONS[name])))
+        kind, *args = JUNCTIONS[name]
+        if kind == "cross":
+            members = args[0]
+            x = sum(cities[c][0] for c in members) / len(members)
+            y = sum(cities[c][1] for c in members) / len(members)
+        else:
+            origin, (a, b), d = args
+            mx, my = (cities[a][0] + cities[b][0]) / 2, (cities[a][1] + cities[b][1]) / 2
+            ox, oy = cities[origin]
+            length = math.hypot(mx - ox, my - oy)
+            x, y = ox + (mx - ox) * d / length, oy + (my - oy) * d / length
+        where[name] = (round(x, 2), round(y, 2))
+        number[name] = len(nodes)
+        nodes.append(where[name])
 
-    # Longer roads take the lower node numbers.  Where a road and a detour by
+    pairs = sorted({(min(a, b), max(a, b)) for a, row in enumerate(NEIGHBOURS) for b in row})
+    legs = {}
+    for ab in pairs:
+        stops = road_stops(ab)
+        for u, v in zip(stops, stops[1:]):
+            if (u, v) not in legs and (v, u) not in legs:
+                legs[(u, v)] = leg_points(u, v, where)
+
+    # Longer legs take the lower node numbers.  Where a road and a detour by
     # way of a third city are equally many steps long, the route search takes
     # the lower-numbered first step, which is then the road itself: the
-    # detour's roads are each shorter than the road.
-    pairs = sorted({(min(a, b), max(a, b)) for a, row in enumerate(NEIGHBOURS) for b in row})
-    pairs.sort(key=lambda ab: -road_length(ab, nodes, junction_node))
+    # detour's legs are each shorter than the road.
+    def length(points):
+        return sum(dist(p, q) for p, q in zip(points, points[1:]))
+    inner = {}
+    for key in sorted(legs, key=lambda k: -length(legs[k])):
+        points = resample(catmull_rom(legs[key]), ROAD_STEP)
+        inner[key] = []
+        for p in points[1:-1]:
+            inner[key].append(len(nodes))
+            nodes.append((round(p[0], 2), round(p[1], 2)))
+
     roads = []
-    for a, b in pairs:
-        # A road is a chain of legs; a leg runs between cities and junctions.
-        stops = road_stops((a, b), nodes, junction_node)
-        road = [a]
-        leg = [nodes[a]]
-        for kind, v in stops[1:]:
-            if kind == "via":
-                leg.append(v)
-                continue
-            leg.append(nodes[v])
-            points = resample(catmull_rom(leg), ROAD_STEP)
-            for p in points[1:-1]:
-                road.append(len(nodes))
-                nodes.append((round(p[0], 2), round(p[1], 2)))
-            road.append(v)
-            leg = [nodes[v]]
-        roads.append((a, b, road))
-    roads.sort()
+    for ab in pairs:
+        stops = road_stops(ab)
+        road = [number[stops[0]]]
+        for u, v in zip(stops, stops[1:]):
+            road += inner[(u, v)] if (u, v) in inner else list(reversed(inner[(v, u)]))
+            road.append(number[v])
+        roads.append((ab[0], ab[1], road))
 
     linked = set()
     for _, _, road in roads:
