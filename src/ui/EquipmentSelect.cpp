@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/Sprites.h"
 #include "engine/World.h"
 
 void EquipmentSelect::SetEquipment(int idx) {
@@ -12,7 +13,8 @@ void EquipmentSelect::SetEquipment(int idx) {
     engine::GameObject* self = gameObject();
     engine::GameObject* picture = engine::Templates::Instantiate(equipmentPrefabs[size_t(idx)], self->Position(), self);
     if (!picture) return;
-    picture->localRotation = 0;
+    picture->localRotation = 0;   // the widget's own rotation
+    for (engine::Sprite* s : picture->GetComponentsInChildren<engine::Sprite>(true)) s->depth += depth;
     go = picture;
 }
 

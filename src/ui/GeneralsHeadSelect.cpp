@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Assets.h"
+#include "engine/Sprites.h"
 #include "engine/World.h"
 
 std::string GeneralsHeadSelect::HeadPath(int idx) {
@@ -23,5 +24,6 @@ void GeneralsHeadSelect::SetGeneralHead(int idx) {
     engine::GameObject* head = engine::Templates::Instantiate(HeadPath(idx), self->Position(), self);
     if (!head) return;   // a missing portrait leaves the widget empty; Instantiate logged it
     head->localRotation = 0;   // the widget's own rotation
+    for (engine::Sprite* s : head->GetComponentsInChildren<engine::Sprite>(true)) s->depth += depth;
     go = head;
 }

@@ -7,7 +7,8 @@
 
 class MapController : public engine::Component {
 public:
-    engine::Color gray{0.5f, 0, 0, 1};                 // a city not lit (a dark red by default)
+    static constexpr engine::Color kGray{0.5f, 0, 0, 1};   // a dark red
+    engine::Color gray = kGray;                        // a city not lit
     std::vector<engine::Ref<engine::Sprite>> cities;   // by city index; empty until first needed
 
     void ClearSelect();            // every city in `gray`
