@@ -147,3 +147,21 @@ TEST_F(Kit, TheBuiltClickTrailMakesItsSparks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitCatalogue, EveryPictureTheKitNamesHasASize) {
+    for (const char* name : {uikit::kCurtainSprite, uikit::kSparkSprite, uikit::kSmokeSprite, uikit::kDialogueSprite,
+                             uikit::kPortraitFrameSprite, uikit::kTokenSprite, uikit::kCityCardSprite,
+                             uikit::kKingCardSprite, uikit::kMiniMapSprite, uikit::kMiniMapCitySprite,
+                             uikit::kBackButtonSprite, "UI/Tab/Information", "UI/Tab/Formation", "UI/Tab/Magic",
+                             "UI/Tab/Equipment", "UI/Tab/Arms"}) {
+        SCOPED_TRACE(name);
+        const engine::SpriteInfo* info = engine::Catalogue::Sprite(name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_GT(info->width, 0);
+        EXPECT_GT(info->height, 0);
+    }
+}
+
+}  // namespace
