@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
+#include "ui/UiKit.h"
 
 namespace {
 // Stands in for the title screen until it is built: the game's name on black.
@@ -21,5 +22,6 @@ void BuildPlaceholderTitle() {
 
 // Scenes join this list as their screens are built.
 void RegisterGameScenes() {
+    uikit::RegisterTemplates();   // portraits, item pictures, the click trail's sparks
     engine::Scenes::Register("StartScene", 0, BuildPlaceholderTitle);
 }
