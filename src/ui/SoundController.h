@@ -29,10 +29,6 @@ public:
     void SetEffectVolume(float volume);                       // also on every cached source
     void SetBackgroundMusicVolume(float volume);              // also on the current track
 
-    // The effect object of `soundName`, made if needed and started if idle.
-    // A cached object keeps the volume it was made with.
-    engine::GameObject* GetSound(const std::string& soundName, float volume);
-
     // For tests and tools: the current music object, or null.
     engine::GameObject* GetMusicObject() const { return musicGO.Get(); }
 
@@ -41,6 +37,9 @@ public:
 
 private:
     SoundController() = default;
+    // The effect object of `soundName`, made if needed and started if idle.
+    // A cached object keeps the volume it was made with.
+    engine::GameObject* GetSound(const std::string& soundName, float volume);
     engine::GameObject* Obtain(const std::string& soundName, float volume, const engine::Vec3* position);
 
     static std::unique_ptr<SoundController> mInstance;

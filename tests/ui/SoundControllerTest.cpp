@@ -25,10 +25,11 @@ protected:
 };
 
 TEST_F(SoundTest, AnEffectStillPlayingIsNotRestartedAndIdleOneStartsAgain) {
-    GameObject* first = sc().GetSound("00038", 1);
-    Step(10);
-    EXPECT_EQ(sc().GetSound("00038", 1), first);
     sc().PlaySound("00038");
+    GameObject* first = GameObject::Find("Sounds/00038");
+    Step(10);
+    sc().PlaySound("00038");
+    EXPECT_EQ(GameObject::Find("Sounds/00038"), first);
     EXPECT_EQ(backend.sound.PlayCount("00038"), 1);
     RunFor(1.0);   // an unlisted clip lasts 1 s
     sc().PlaySound("00038");
@@ -42,7 +43,7 @@ TEST_F(SoundTest, ACachedEffectKeepsTheVolumeItWasMadeWith) {
     EXPECT_FLOAT_EQ(LastPlayVolume("00010"), 0.5f);
     sc().effectVolume = 0.2f;                  // written directly: no source changes
     RunFor(1.0);
-    sc().GetSound("00010", 0.9f);              // the argument is not used for a cached one
+    sc().PlaySound("00010");                   // a cached source keeps the volume it was made with
     EXPECT_FLOAT_EQ(LastPlayVolume("00010"), 0.5f);
     sc().SetEffectVolume(0.3f);                // applied to the cached source
     Step();
