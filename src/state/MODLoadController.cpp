@@ -11,6 +11,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "state/ContentXml.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/NumberText.h"
@@ -166,13 +167,9 @@ bool CheckReferences(const Scenario& s, Reader& reader) {
 
 std::optional<Scenario> ReadScenario(const std::string& text, int kingNum, Reader& reader) {
     pugi::xml_document doc;
-    // Comments and processing instructions are kept as nodes so that one between two records
-    // is caught instead of silently skipped.
-    const unsigned flags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
-    if (!parsed) {
-        reader.Fail(std::string("not well-formed XML (") + parsed.description() + " at byte " +
-                    std::to_string(parsed.offset) + ")");
+    // Comments and processing instructions stay nodes, so one between two records is caught.
+    if (std::string fault = ParseContentXml(text, doc); !fault.empty()) {
+        reader.Fail(std::move(fault));
         return std::nullopt;
     }
     const pugi::xml_node root = doc.document_element();

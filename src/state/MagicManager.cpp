@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "state/ContentXml.h"
 #include "state/NumberText.h"
 
 std::unique_ptr<MagicManager> MagicManager::mInstance;
@@ -17,7 +18,7 @@ namespace {
 class RowReader {
 public:
     RowReader(pugi::xml_node row, int n) : row(row), n(n) {}
-    std::string fault;
+    std::string fault = "no such text asset";
 
     bool Int(const char* name, int& out) {
         const pugi::xml_attribute attr = row.attribute(name);
@@ -64,13 +65,8 @@ bool ReadRow(RowReader& r, MagicDataInfo& info) {
 
 std::optional<std::map<int, MagicDataInfo>> ReadTable(const std::string& text, std::string& fault) {
     pugi::xml_document doc;
-    const unsigned flags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
-    if (!parsed) {
-        fault = std::string("not well-formed XML (") + parsed.description() + " at byte " +
-                std::to_string(parsed.offset) + ")";
-        return std::nullopt;
-    }
+    fault = ParseContentXml(text, doc);
+    if (!fault.empty()) return std::nullopt;
     std::map<int, MagicDataInfo> rows;
     int n = 0;
     for (pugi::xml_node child : doc.document_element().children()) {

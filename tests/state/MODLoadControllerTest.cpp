@@ -160,6 +160,10 @@ TEST_F(MODLoadControllerTest, RejectsFaultyDocumentsWhole) {
     const struct { const char* what; std::function<std::string(ScenarioXml&)> doc; const char* says; } cases[] = {
         {"empty text", [](ScenarioXml&) { return std::string(); }, "XML"},
         {"not well-formed", [](ScenarioXml& s) { return s.ToXml().substr(0, 500); }, "XML"},
+        {"a second root", [](ScenarioXml& s) { return s.ToXml() + "<Scenario/>"; }, "second root"},
+        {"text after the root", [](ScenarioXml& s) { return s.ToXml() + "tail"; }, "outside the root"},
+        {"a repeated attribute",
+         [](ScenarioXml& s) { s.generals[9].emplace_back("Level", "3"); return s.ToXml(); }, "'Level' twice"},
         {"no City section", [](ScenarioXml& s) { return "<X>" + s.SectionXml("King") + s.SectionXml("General") + "</X>"; }, "City"},
         {"47 cities", [](ScenarioXml& s) { s.cities.pop_back(); return s.ToXml(); }, "City has 47"},
         {"256 generals", [](ScenarioXml& s) { s.generals.push_back(s.generals.back()); return s.ToXml(); }, "more than 255"},
