@@ -216,12 +216,9 @@ bool MODLoadController::LoadMOD(int index) {
     }
     const std::string asset = "MOD0" + std::to_string(index + 1);
     const std::optional<std::string> text = engine::Assets::LoadText(asset);
+    if (!text) return false;   // the asset store has logged the missing name
     Reader reader;
-    std::optional<Scenario> scenario;
-    if (!text)
-        reader.Fail("no such text asset");
-    else
-        scenario = ReadScenario(*text, Informations::modKingNum[index], reader);
+    std::optional<Scenario> scenario = ReadScenario(*text, Informations::modKingNum[index], reader);
     if (!scenario) {
         engine::Log::Error("MODLoadController::LoadMOD: " + asset + ": " + reader.fault +
                            "; nothing loaded, fix content/" + asset + ".xml");

@@ -18,7 +18,7 @@ namespace {
 class RowReader {
 public:
     RowReader(pugi::xml_node row, int n) : row(row), n(n) {}
-    std::string fault = "no such text asset";
+    std::string fault;
 
     bool Int(const char* name, int& out) {
         const pugi::xml_attribute attr = row.attribute(name);
@@ -102,11 +102,12 @@ void MagicManager::ResetForTests() { mInstance.reset(); }
 void MagicManager::LoadConfig() {
     if (!dataList.empty() || loadFailed) return;
     const std::optional<std::string> text = engine::Assets::LoadText(xmlName);
-    std::string fault = "no such text asset";
+    std::string fault;
     std::optional<std::map<int, MagicDataInfo>> rows;
     if (text) rows = ReadTable(*text, fault);
     if (!rows) {
         loadFailed = true;   // read once per process, as a good table is
+        if (!text) return;   // the asset store has logged the missing name
         engine::Log::Error("MagicManager::LoadConfig: " + xmlName + ": " + fault + "; no tactics loaded, fix content/" +
                            xmlName + ".xml");
         return;

@@ -209,6 +209,16 @@ TEST_F(MODLoadControllerTest, RejectsFaultyDocumentsWhole) {
     }
 }
 
+TEST_F(MODLoadControllerTest, MissingAssetIsOneErrorNamingIt) {
+    engine::Assets::SetContentRoot("no-such-content-folder");
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(2));
+    engine::Assets::SetContentRoot("");
+    EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("MOD03")) << log.Text();
+    EXPECT_TRUE(Informations::Instance().kings.empty());
+}
+
 TEST_F(MODLoadControllerTest, RejectsAScenarioIndexOutsideTheFive) {
     for (int index : {-1, 5}) {
         engine::LogCapture log;

@@ -137,6 +137,16 @@ TEST_F(MagicManagerTest, FaultyTableLeavesNoRowsAndIsNotReadAgain) {
     }
 }
 
+TEST_F(MagicManagerTest, MissingAssetIsOneErrorNamingIt) {
+    Table().xmlName = "NoSuchTacticTable";
+    engine::LogCapture log;
+    Table().LoadConfig();
+    Table().LoadConfig();
+    EXPECT_TRUE(Table().dataList.empty());
+    EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("NoSuchTacticTable")) << log.Text();
+}
+
 TEST_F(MagicManagerTest, SecondLoadKeepsTheTableAndAnEmptyTableIsReadAgain) {
     Serve("");
     Table().LoadConfig();
