@@ -68,10 +68,10 @@ TEST(Misc, LevelUpDrawsManaThenHealthForEachLevel) {
     g.healthMax = 80;
     g.manaCur = 7;
     g.healthCur = 9;
-    engine::ScriptedRandom random({1, 2, 2, 1});
+    engine::ScriptedRandom random({2, 1, 2, 2});   // level 2: mana 2, health 1; level 3: both 2
     engine::ScopedRandomSource scoped(random);
     EXPECT_TRUE(Misc::CheckIsLevelUp(&g));
-    EXPECT_EQ(g.manaMax, 43);
+    EXPECT_EQ(g.manaMax, 44);
     EXPECT_EQ(g.healthMax, 83);
     EXPECT_EQ(g.manaCur, 7);
     EXPECT_EQ(g.healthCur, 9);
