@@ -3,21 +3,30 @@
 // load silently as something else.
 #include "state/ContentXml.h"
 
-#include <cstring>
+#include <unordered_set>
 
 namespace {
 
 std::string At(pugi::xml_node node) { return " at byte " + std::to_string(node.offset_debug()); }
 
-// First element, itself or below it, that names an attribute twice.
-std::string RepeatedAttribute(pugi::xml_node element) {
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-            if (std::strcmp(a.name(), b.name()) == 0)
-                return std::string("attribute '") + a.name() + "' twice on <" + element.name() + ">" + At(element);
-    for (pugi::xml_node child : element.children())
-        if (child.type() == pugi::node_element)
-            if (std::string fault = RepeatedAttribute(child); !fault.empty()) return fault;
+// First element, the root or one below it, that names an attribute twice. A loop, not a
+// recursion, so nesting depth costs no stack.
+std::string RepeatedAttribute(pugi::xml_node root) {
+    std::unordered_set<std::string_view> names;
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_element) {
+            names.clear();
+            for (pugi::xml_attribute a : node.attributes())
+                if (!names.insert(a.name()).second)
+                    return std::string("attribute '") + a.name() + "' twice on <" + node.name() + ">" + At(node);
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
     return "";
 }
 
