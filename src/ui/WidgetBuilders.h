@@ -17,18 +17,18 @@ class ListController;
 namespace widget {
 
 // Sprite names of the kit's own pictures (drawn in src/art).
-constexpr const char* kArrowUpNormal     = "ArrowUpNormal";
-constexpr const char* kArrowUpPressed    = "ArrowUpPressed";
-constexpr const char* kArrowDownNormal   = "ArrowDownNormal";
-constexpr const char* kArrowDownPressed  = "ArrowDownPressed";
-constexpr const char* kArrowLeftNormal   = "ArrowLeftNormal";
-constexpr const char* kArrowLeftPressed  = "ArrowLeftPressed";
-constexpr const char* kArrowRightNormal  = "ArrowRightNormal";
-constexpr const char* kArrowRightPressed = "ArrowRightPressed";
-constexpr const char* kSliderTrack       = "SliderTrack";   // drawn from its left edge
-constexpr const char* kSliderThumb       = "SliderThumb";   // from its left edge; the slider sets its width
-constexpr const char* kListTrack         = "ListTrack";     // hangs down from its top
-constexpr const char* kListThumb         = "ListThumb";     // hangs down; the list sets its height
+constexpr const char* kArrowUpNormal     = "UI/ArrowUpNormal";
+constexpr const char* kArrowUpPressed    = "UI/ArrowUpPressed";
+constexpr const char* kArrowDownNormal   = "UI/ArrowDownNormal";
+constexpr const char* kArrowDownPressed  = "UI/ArrowDownPressed";
+constexpr const char* kArrowLeftNormal   = "UI/ArrowLeftNormal";
+constexpr const char* kArrowLeftPressed  = "UI/ArrowLeftPressed";
+constexpr const char* kArrowRightNormal  = "UI/ArrowRightNormal";
+constexpr const char* kArrowRightPressed = "UI/ArrowRightPressed";
+constexpr const char* kSliderTrack       = "UI/SliderTrack";   // drawn from its left edge
+constexpr const char* kSliderThumb       = "UI/SliderThumb";   // from its left edge; the slider sets its width
+constexpr const char* kListTrack         = "UI/ListTrack";     // hangs down from its top
+constexpr const char* kListThumb         = "UI/ListThumb";     // hangs down; the list sets its height
 
 constexpr float kDefaultFontSize = 24;   // one em of a label, design units
 
