@@ -1,0 +1,26 @@
+#pragma once
+// The built-in makers of this folder, registered once before the first look-up.
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+
+namespace art::builtin {
+
+// Registration without the built-in guard, for the built-ins themselves.
+void AddPicture(std::string key, bool prefix, PictureMaker maker);
+void AddSound(std::string key, bool prefix, SoundMaker maker);
+
+void RegisterUiPictures();
+void RegisterPortraits();
+void RegisterItems();
+void RegisterEffects();
+void RegisterMusic();
+
+std::vector<std::string> EffectNames();
+std::vector<std::string> MusicNames();
+
+// Reads "WxH" at the start of text into w and h (1 to 2048 each); false when malformed.
+bool ParseSize(std::string_view text, int& w, int& h, std::string_view* rest = nullptr);
+
+}  // namespace art::builtin

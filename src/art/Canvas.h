@@ -1,0 +1,103 @@
+#pragma once
+// Tools for picture makers: the name seed, a portable random stream and a
+// cairo canvas with the game's painted ink-and-parchment helpers. Only makers
+// include this; callers of DrawPicture need Art.h alone.
+#include <cairo.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "art/Art.h"
+
+namespace art {
+
+// FNV-1a over the bytes of the name: the same on every platform and run,
+// unlike std::hash.
+std::uint64_t Seed(std::string_view name);
+
+// splitmix64: a tiny stream whose output is fixed by its seed everywhere
+// (the standard distributions are not portable, so none is used).
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state(seed) {}
+    std::uint64_t Next();
+    double Unit();                                          // [0, 1)
+    double Uniform(double a, double b) { return a + (b - a) * Unit(); }  // [a, b)
+    int Range(int a, int b);                                // [a, b); Range(a, a) == a
+    bool Chance(double p) { return Unit() < p; }
+    template <class T, std::size_t N> const T& Pick(const T (&items)[N]) { return items[Range(0, int(N))]; }
+
+private:
+    std::uint64_t state;
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    Rgb Mix(Rgb o, double t) const { return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t}; }
+    Rgb Scale(double k) const { return {r * k, g * k, b * k}; }
+    Rgb Grey(double t) const;  // t of the way to its own grey
+};
+
+// The game's palette: every picture takes its colours from here or mixes them.
+namespace palette {
+inline constexpr Rgb ink{0.10, 0.08, 0.07};
+inline constexpr Rgb inkWash{0.28, 0.24, 0.21};
+inline constexpr Rgb paper{0.93, 0.87, 0.73};
+inline constexpr Rgb paperDark{0.80, 0.70, 0.52};
+inline constexpr Rgb vermilion{0.74, 0.18, 0.12};
+inline constexpr Rgb lacquer{0.50, 0.10, 0.08};
+inline constexpr Rgb gold{0.83, 0.66, 0.30};
+inline constexpr Rgb jade{0.27, 0.52, 0.43};
+inline constexpr Rgb indigo{0.17, 0.23, 0.40};
+inline constexpr Rgb bronze{0.55, 0.40, 0.22};
+inline constexpr Rgb iron{0.45, 0.47, 0.50};
+inline constexpr Rgb steel{0.72, 0.75, 0.79};
+inline constexpr Rgb wood{0.45, 0.29, 0.16};
+}  // namespace palette
+
+void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// A cairo image surface; Finish() hands the pixels over as straight RGBA.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* Cr() const { return cr; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    // Paper fibre and speckle, seeded: darkens what is drawn by up to `strength`.
+    void Grain(std::uint64_t seed, double strength);
+    Image Finish();
+
+private:
+    int width, height;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+struct Point { double x = 0, y = 0; };
+
+// A brush stroke along the points: swells in the middle and tapers at both
+// ends (taper 0 keeps the full width to the ends), filled in colour c.
+void BrushStroke(cairo_t* cr, const std::vector<Point>& points, double width, Rgb c, double alpha = 1.0,
+                 double taper = 1.0);
+
+// A smooth path through the points (Catmull-Rom), closed or open, left on cr.
+void SmoothPath(cairo_t* cr, const std::vector<Point>& points, bool closed);
+
+// Fills the current path with a colour lit from the upper left: c at the
+// lit side, darker by `shade` at the far side, over the box (x, y, w, h).
+void FillLit(cairo_t* cr, Rgb c, double shade, double x, double y, double w, double h, double alpha = 1.0);
+
+// A parchment rectangle with soft blotches and darker edges.
+void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rng);
+
+// A soft-edged blob of colour (a wash), radius r, for blush, glow and shadow.
+void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha);
+
+}  // namespace art

@@ -1,0 +1,6 @@
+#include "art/Builtins.h"
+#include "art/Art.h"
+namespace art::builtin {
+void RegisterMusic() {}
+std::vector<std::string> MusicNames() { return {}; }
+}
