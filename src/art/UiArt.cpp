@@ -188,6 +188,8 @@ void RegisterUiPictures() {
         if (look == "/Normal") return PaintButton(w, h, ButtonLook::Normal);
         if (look == "/Held") return PaintButton(w, h, ButtonLook::Held);
         if (look == "/Disabled") return PaintButton(w, h, ButtonLook::Disabled);
+        engine::Log::Error("art::DrawPicture: no button look in '" + std::string(name) +
+                           "'; end the name in /Normal, /Held or /Disabled");
         return std::nullopt;
     });
     AddPicture("UI/TextBack/", true, [](std::string_view name) -> std::optional<Image> {
