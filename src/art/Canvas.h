@@ -1,36 +1,16 @@
 #pragma once
-// Tools for picture makers: the name seed, a portable random stream and a
-// cairo canvas with the game's painted ink-and-parchment helpers. Only makers
+// Tools for picture makers: a cairo canvas with the game's painted
+// ink-and-parchment helpers and its palette. Only makers
 // include this; callers of DrawPicture need Art.h alone.
 #include <cairo.h>
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "art/Art.h"
+#include "art/Seed.h"
 
 namespace art {
-
-// FNV-1a over the bytes of the name: the same on every platform and run,
-// unlike std::hash.
-std::uint64_t Seed(std::string_view name);
-
-// splitmix64: a tiny stream whose output is fixed by its seed everywhere
-// (the standard distributions are not portable, so none is used).
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state(seed) {}
-    std::uint64_t Next();
-    double Unit();                                          // [0, 1)
-    double Uniform(double a, double b) { return a + (b - a) * Unit(); }  // [a, b)
-    int Range(int a, int b);                                // [a, b); Range(a, a) == a
-    bool Chance(double p) { return Unit() < p; }
-    template <class T, std::size_t N> const T& Pick(const T (&items)[N]) { return items[Range(0, int(N))]; }
-
-private:
-    std::uint64_t state;
-};
 
 struct Rgb {
     double r = 0, g = 0, b = 0;

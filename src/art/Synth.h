@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/Art.h"
-#include "art/Canvas.h"  // Rng
+#include "art/Seed.h"
 
 namespace art::synth {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/Art.h"
-#include "art/Canvas.h"
+#include "art/Seed.h"
 #include "art/Synth.h"
 #include "engine/Log.h"
 
