@@ -60,6 +60,7 @@ void EnsureBuiltins() {
         builtin::RegisterItems();
         builtin::RegisterEffects();
         builtin::RegisterMusic();
+        builtin::RegisterKitPictures();
     });
 }
 

@@ -16,6 +16,7 @@ void RegisterPortraits();
 void RegisterItems();
 void RegisterEffects();
 void RegisterMusic();
+void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
