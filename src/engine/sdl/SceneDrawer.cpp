@@ -1,0 +1,168 @@
+#include "engine/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/Particles.h"
+#include "engine/Sprites.h"
+#include "engine/World.h"
+
+namespace engine::sdl {
+
+namespace {
+Uint8 Byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool Overlaps(const SDL_FRect& r, float angle, const SDL_Rect& clip) {
+    float pad = 0;
+    if (angle != 0) pad = std::max(r.w, r.h) * 0.5f;   // the rotated box stays within this
+    return r.x + r.w + pad > float(clip.x) && r.x - pad < float(clip.x + clip.w) && r.y + r.h + pad > float(clip.y) &&
+           r.y - pad < float(clip.y + clip.h);
+}
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer_, SpriteTextures& textures_, TextCache& text_)
+    : renderer(renderer_), textures(textures_), text(text_) {}
+
+void SceneDrawer::Collect(const GameObject* o) {
+    if (o->IsDestroyed() || !o->ActiveSelf()) return;
+    for (const Sprite* s : o->GetComponents<Sprite>())
+        if (s->IsEnabled() && s->visible) items.push_back({Kind::Sprite, s, s->depth, o->layer});
+    for (const SpriteFont* f : o->GetComponents<SpriteFont>())
+        if (f->IsEnabled() && f->visible && !f->text.empty()) items.push_back({Kind::Font, f, f->depth, o->layer});
+    for (const ParticleSystem* p : o->GetComponents<ParticleSystem>())
+        if (p->IsEnabled() && !p->Particles().empty()) items.push_back({Kind::Particles, p, p->depth, o->layer});
+    for (const GameObject* child : o->Children()) Collect(child);
+}
+
+void SceneDrawer::Draw(const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);   // the bars around the area stay black
+
+    items.clear();
+    for (const GameObject* root : World::Get().Roots()) Collect(root);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
+    for (const Camera* cam : Camera::AllByDepth()) {
+        const Rect vp = cam->viewport;
+        // The viewport in area pixels (y up), then in output pixels (y down).
+        const float vx = vp.x * float(box.width), vy = vp.y * float(box.height);
+        const float vw = vp.width * float(box.width), vh = vp.height * float(box.height);
+        if (vw <= 0 || vh <= 0) continue;
+        const SDL_FPoint topLeft{float(box.x) + vx, float(box.y + box.height) - (vy + vh)};
+        SDL_Rect port{int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), 0, 0};
+        port.w = int(std::lround(topLeft.x + vw)) - port.x;
+        port.h = int(std::lround(topLeft.y + vh)) - port.y;
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&port, &area, &clip)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (cam->clearColor) {
+            const Color bg = cam->backgroundColor;
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+            SDL_RenderFillRect(renderer, &clip);
+        }
+        const Rect world = cam->WorldRect();
+        if (world.width <= 0 || world.height <= 0) continue;
+        View view{topLeft.x, topLeft.y, world.x, world.YMax(), vw / world.width, vh / world.height, clip};
+        for (const Item& item : items)
+            if (cam->Shows(item.layer)) DrawItem(item, view);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    text.EndFrame();
+}
+
+void SceneDrawer::DrawItem(const Item& item, const View& view) {
+    switch (item.kind) {
+        case Kind::Sprite: DrawSprite(item, view); break;
+        case Kind::Font: DrawFont(item, view); break;
+        case Kind::Particles: DrawParticles(item, view); break;
+    }
+}
+
+void SceneDrawer::DrawTextured(const SpriteTextures::Texture* texture, const SDL_Rect* source, const SDL_FRect& dest,
+                               float angle, int flip, Color tint, const View& view) {
+    if (dest.w <= 0 || dest.h <= 0 || tint.a <= 0 || !Overlaps(dest, angle, view.clip)) return;
+    if (!texture && angle == 0) {
+        // A picture-less sprite: its tint as a plain rectangle.
+        SDL_SetRenderDrawBlendMode(renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+        SDL_RenderFillRectF(renderer, &dest);
+        return;
+    }
+    const SpriteTextures::Texture& t = texture ? *texture : textures.White();
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(t.texture, Byte(tint.a));
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t.texture, texture ? source : nullptr, &dest);
+    else SDL_RenderCopyExF(renderer, t.texture, texture ? source : nullptr, &dest, angle, nullptr, SDL_RendererFlip(flip));
+}
+
+void SceneDrawer::DrawSprite(const Item& item, const View& view) {
+    const auto* s = static_cast<const Sprite*>(item.component);
+    const GameObject* o = s->gameObject();
+    Rect b = s->GetBounds();
+    const float fill = std::clamp(s->fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || b.width <= 0 || b.height <= 0) return;
+    b.width *= fill;   // the left part stays
+    const Vec3 centre = o->TransformPoint({b.x + b.width / 2, b.y + b.height / 2, 0});
+    const Vec3 scale = o->LossyScale();
+    const SDL_FPoint c = view.ToOutput(centre.x, centre.y);
+    const float w = b.width * std::fabs(scale.x) * view.ppuX, h = b.height * std::fabs(scale.y) * view.ppuY;
+    const SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
+
+    const SpriteTextures::Texture* tex = textures.Get(s->spriteName);
+    SDL_Rect source{0, 0, 0, 0};
+    if (tex) {
+        source.w = std::max(1, int(std::lround(float(tex->width) * fill)));
+        source.h = tex->height;
+        // Flipped, the left of the sprite shows the right of the picture.
+        source.x = s->flipX ? tex->width - source.w : 0;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (s->flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    // Engine angles turn anticlockwise with y up; SDL's turn clockwise with y down.
+    DrawTextured(tex, &source, dest, -o->Rotation(), flip, s->color, view);
+}
+
+void SceneDrawer::DrawFont(const Item& item, const View& view) {
+    const auto* f = static_cast<const SpriteFont*>(item.component);
+    const GameObject* o = f->gameObject();
+    const Rect b = f->GetBounds();
+    if (b.width <= 0 || b.height <= 0) return;
+    const Vec3 scale = o->LossyScale();
+    const float emPixels = f->characterSize * std::fabs(scale.y) * view.ppuY;
+    const float spacingPixels = f->lineSpacing * std::fabs(scale.y) * view.ppuY;
+    const Vec3 centre = o->TransformPoint({b.x + b.width / 2, b.y + b.height / 2, 0});
+    const SDL_FPoint c = view.ToOutput(centre.x, centre.y);
+    const float w = b.width * std::fabs(scale.x) * view.ppuX, h = b.height * std::fabs(scale.y) * view.ppuY;
+    const SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
+    if (!Overlaps(dest, o->Rotation(), view.clip)) return;
+    const TextCache::Entry* e =
+        text.Get(f->text, int(std::lround(emPixels)), f->colorTop, f->colorBottom, f->pivot, int(std::lround(spacingPixels)));
+    if (!e) return;
+    int flip = SDL_FLIP_NONE;
+    if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    const float angle = -o->Rotation();
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, e->texture, nullptr, &dest);
+    else SDL_RenderCopyExF(renderer, e->texture, nullptr, &dest, angle, nullptr, SDL_RendererFlip(flip));
+}
+
+void SceneDrawer::DrawParticles(const Item& item, const View& view) {
+    const auto* ps = static_cast<const ParticleSystem*>(item.component);
+    const SpriteTextures::Texture* tex = textures.Get(ps->spriteName);
+    if (!tex) tex = &textures.Dot();
+    const SDL_Rect whole{0, 0, tex->width, tex->height};
+    for (const Particle& p : ps->Particles()) {
+        const SDL_FPoint c = view.ToOutput(p.position.x, p.position.y);
+        const float w = p.size * view.ppuX, h = p.size * view.ppuY;
+        DrawTextured(tex, &whole, {c.x - w / 2, c.y - h / 2, w, h}, 0, SDL_FLIP_NONE, p.color, view);
+    }
+}
+
+}  // namespace engine::sdl
