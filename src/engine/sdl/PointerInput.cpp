@@ -47,7 +47,7 @@ void PointerInput::Fill(InputState& state) {
     state.pointerHeld = held;
     state.pointerPosition = position;
     state.touchCount = std::max({fingerPeak, int(fingers.size()), held ? 1 : 0});
-    fingerPeak = int(fingers.size());
+    fingerPeak = 0;
     state.rightDown = rightPending;
     rightPending = false;
     for (int k = 0; k < int(Key::Count); ++k) {

@@ -43,7 +43,7 @@ private:
     bool keyPending[int(Key::Count)] = {};
     bool keyHeld[int(Key::Count)] = {};
     std::set<std::int64_t> fingers;
-    int fingerPeak = 0;            // most fingers down at once since the last frame
+    int fingerPeak = 0;            // most fingers down at once through downs since the last frame
 };
 
 }  // namespace engine::sdl

@@ -73,6 +73,7 @@ void SceneDrawer::Draw(const Letterbox& box) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     text.EndFrame();
+    textures.EndFrame();
 }
 
 void SceneDrawer::DrawItem(const Item& item, const View& view) {
@@ -83,22 +84,11 @@ void SceneDrawer::DrawItem(const Item& item, const View& view) {
     }
 }
 
-void SceneDrawer::DrawTextured(const SpriteTextures::Texture* texture, const SDL_Rect* source, const SDL_FRect& dest,
-                               float angle, int flip, Color tint, const View& view) {
-    if (dest.w <= 0 || dest.h <= 0 || tint.a <= 0 || !Overlaps(dest, angle, view.clip)) return;
-    if (!texture && angle == 0) {
-        // A picture-less sprite: its tint as a plain rectangle.
-        SDL_SetRenderDrawBlendMode(renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
-        SDL_RenderFillRectF(renderer, &dest);
-        return;
-    }
-    const SpriteTextures::Texture& t = texture ? *texture : textures.White();
-    if (!t.texture) return;
-    SDL_SetTextureColorMod(t.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(t.texture, Byte(tint.a));
-    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t.texture, texture ? source : nullptr, &dest);
-    else SDL_RenderCopyExF(renderer, t.texture, texture ? source : nullptr, &dest, angle, nullptr, SDL_RendererFlip(flip));
+void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, float angle, int flip,
+                       const View& view) {
+    if (!texture || dest.w <= 0 || dest.h <= 0 || !Overlaps(dest, angle, view.clip)) return;
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, texture, source, &dest);
+    else SDL_RenderCopyExF(renderer, texture, source, &dest, angle, nullptr, SDL_RendererFlip(flip));
 }
 
 void SceneDrawer::DrawSprite(const Item& item, const View& view) {
@@ -114,19 +104,23 @@ void SceneDrawer::DrawSprite(const Item& item, const View& view) {
     const float w = b.width * std::fabs(scale.x) * view.ppuX, h = b.height * std::fabs(scale.y) * view.ppuY;
     const SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
 
-    const SpriteTextures::Texture* tex = textures.Get(s->spriteName);
-    SDL_Rect source{0, 0, 0, 0};
-    if (tex) {
-        source.w = std::max(1, int(std::lround(float(tex->width) * fill)));
-        source.h = tex->height;
-        // Flipped, the left of the sprite shows the right of the picture.
-        source.x = s->flipX ? tex->width - source.w : 0;
-    }
+    // Engine angles turn anticlockwise with y up; SDL's turn clockwise with y down.
+    const float angle = -o->Rotation();
+    if (s->color.a <= 0 || !Overlaps(dest, angle, view.clip)) return;
     int flip = SDL_FLIP_NONE;
     if (s->flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    // Engine angles turn anticlockwise with y up; SDL's turn clockwise with y down.
-    DrawTextured(tex, &source, dest, -o->Rotation(), flip, s->color, view);
+    if (const SpriteTextures::Texture* tex = textures.Get(s->spriteName, s->color)) {
+        SDL_Rect source{0, 0, std::max(1, int(std::lround(float(tex->width) * fill))), tex->height};
+        // Flipped, the left of the sprite shows the right of the picture.
+        if (s->flipX) source.x = tex->width - source.w;
+        Copy(tex->texture, &source, dest, angle, flip, view);
+    } else {
+        // No picture: a rectangle of the tint (opaque ones copied, not blended).
+        SDL_Texture* solid = textures.Solid(s->color).texture;
+        if (solid) SDL_SetTextureBlendMode(solid, s->color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Copy(solid, nullptr, dest, angle, flip, view);
+    }
 }
 
 void SceneDrawer::DrawFont(const Item& item, const View& view) {
@@ -148,21 +142,25 @@ void SceneDrawer::DrawFont(const Item& item, const View& view) {
     int flip = SDL_FLIP_NONE;
     if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    const float angle = -o->Rotation();
-    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, e->texture, nullptr, &dest);
-    else SDL_RenderCopyExF(renderer, e->texture, nullptr, &dest, angle, nullptr, SDL_RendererFlip(flip));
+    Copy(e->texture, nullptr, dest, -o->Rotation(), flip, view);
 }
 
 void SceneDrawer::DrawParticles(const Item& item, const View& view) {
     const auto* ps = static_cast<const ParticleSystem*>(item.component);
     const SpriteTextures::Texture* tex = textures.Get(ps->spriteName);
     if (!tex) tex = &textures.Dot();
-    const SDL_Rect whole{0, 0, tex->width, tex->height};
+    if (!tex->texture) return;
+    // Every particle has its own colour, changing each frame: modulated, not baked.
     for (const Particle& p : ps->Particles()) {
+        if (p.color.a <= 0) continue;
         const SDL_FPoint c = view.ToOutput(p.position.x, p.position.y);
         const float w = p.size * view.ppuX, h = p.size * view.ppuY;
-        DrawTextured(tex, &whole, {c.x - w / 2, c.y - h / 2, w, h}, 0, SDL_FLIP_NONE, p.color, view);
+        SDL_SetTextureColorMod(tex->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+        SDL_SetTextureAlphaMod(tex->texture, Byte(p.color.a));
+        Copy(tex->texture, nullptr, {c.x - w / 2, c.y - h / 2, w, h}, 0, SDL_FLIP_NONE, view);
     }
+    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);   // the picture is shared with sprites
+    SDL_SetTextureAlphaMod(tex->texture, 255);
 }
 
 }  // namespace engine::sdl

@@ -49,8 +49,7 @@ private:
     void DrawSprite(const Item& item, const View& view);
     void DrawFont(const Item& item, const View& view);
     void DrawParticles(const Item& item, const View& view);
-    void DrawTextured(const SpriteTextures::Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, float angle,
-                      int flip, Color tint, const View& view);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, float angle, int flip, const View& view);
 
     SDL_Renderer* renderer;
     SpriteTextures& textures;

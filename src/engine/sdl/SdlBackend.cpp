@@ -109,6 +109,8 @@ struct SdlBackend::Impl {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");         // SDL_AUDIODRIVER still wins
+            // A plain memory framebuffer: nothing is shown, so no GL to show it through.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("no display (") + SDL_GetError() + ")";
@@ -214,6 +216,8 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 Letterbox SdlBackend::Area() const { return impl->Area(); }
+
+long SdlBackend::TextRasterisations() const { return impl->text ? impl->text->Rasterisations() : 0; }
 
 bool UsePreferenceFolder() {
     char* path = SDL_GetPrefPath("zhulu", "zhulu");

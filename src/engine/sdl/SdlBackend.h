@@ -44,6 +44,7 @@ public:
     void SetWindowSize(int width, int height);
     void ToggleFullscreen();
     Letterbox Area() const;               // where the design area sits in the window's pixels
+    long TextRasterisations() const;      // texts drawn into textures so far (the cache's misses)
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "engine/sdl/SpriteTextures.h"
 
 namespace engine::sdl {
 
@@ -112,6 +113,7 @@ TextCache::Entry TextCache::Rasterise(const std::string& text, int em, Color top
     if (width <= 0 || height <= 0) return entry;
 
     SetEm(em);
+    ++rasterisations;
     std::vector<std::uint8_t> coverage(std::size_t(width) * std::size_t(height), 0);
     const int column = int(pivot) % 3;
     const int fontHeight = TTF_FontHeight(font);
@@ -169,13 +171,8 @@ TextCache::Entry TextCache::Rasterise(const std::string& text, int em, Color top
             p[3] = std::uint8_t(std::lround(float(coverage[i]) * a));
         }
     }
-    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!entry.texture) {
-        Log::Error(std::string("cannot make a text texture: ") + SDL_GetError());
-        return entry;
-    }
-    SDL_UpdateTexture(entry.texture, nullptr, rgba.data(), width * 4);
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.texture = UploadRgba(renderer, rgba.data(), width, height);
+    if (!entry.texture) return entry;
     entry.width = width;
     entry.height = height;
     return entry;

@@ -40,6 +40,7 @@ public:
     // Called once a frame: textures unused for a while are freed.
     void EndFrame();
     std::size_t Size() const { return entries.size(); }
+    long Rasterisations() const { return rasterisations; }   // texts drawn into textures so far
 
 private:
     Entry Rasterise(const std::string& text, int em, Color top, Color bottom, Pivot pivot, int spacing);
@@ -50,6 +51,7 @@ private:
     int fontEm = 0;               // em the font is currently sized for
     float heightPerPoint = 1;     // font line height per point of size
     long frame = 0;
+    long rasterisations = 0;
     std::unordered_map<std::string, Entry> entries;
 };
 
