@@ -19,8 +19,12 @@
 //   "UI/Paper/WxH"                    plain parchment ground for a whole screen
 //
 // Built-in sounds (all 44100 Hz, 2 channels):
-//   "00038"                           the button click
-//   "00002" .. "00057"                the effects the game plays (see Effects.cpp for the list)
+//   "00038" the button click; the others: 00001 volley of arrows, 00002 war horn, 00004 arrow or
+//   spear thrown, 00005 dart, 00007 whirlwind, 00008 storm of whirlwinds, 00009 binding charm,
+//   00010 swords rising, 00012 healing, 00014 troops called up, 00019 rush of fire, 00020 dragon
+//   wakes, 00021 hooves, 00023 a general falls, 00028 heavy throw, 00033 blade swung, 00035 parry,
+//   00036 hit, 00037 chariots, 00039 catapults, 00040 blades drawn, 00045 a general joins,
+//   00046 and 00047 fanfares, 00053 all-out assault, 00055 mines, 00056 dragon roars, 00057 refusal
 //   "Music01" .. "Music03", "01" .. "08"
 //                                     looping pentatonic music, 20 to 40 s each, seamless at the loop
 #include <cstdint>

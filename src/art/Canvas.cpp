@@ -211,7 +211,7 @@ void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rn
     cairo_paint(cr);
     // Age blotches, then darker edges.
     int blotches = 3 + int(w * h / 6000.0);
-    blotches = std::min(blotches, 40);
+    blotches = std::min(blotches, 10);
     for (int i = 0; i < blotches; ++i) {
         double bx = x + rng.Uniform(0, w), by = y + rng.Uniform(0, h);
         double r = rng.Uniform(0.1, 0.35) * std::min(w, h) + 4;

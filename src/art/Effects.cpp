@@ -16,10 +16,14 @@ void Whoosh(Mix& mix, double start, double seconds, double fromHz, double toHz, 
             Rng& rng, double q = 1.2) {
     const std::int64_t first = mix.At(start), count = mix.At(seconds);
     Biquad f(mix.Rate());
+    float env = 0;
     for (std::int64_t i = 0; i < count; ++i) {
         const double t = double(i) / count;
-        if (i % 64 == 0) f.BandPass(fromHz * std::pow(toHz / fromHz, t), q);
-        const float env = float(std::sin(M_PI * std::pow(t, 0.6)));
+        // Filter and envelope move in small steps: smooth enough, and cheap.
+        if (i % 64 == 0) {
+            f.BandPass(fromHz * std::pow(toHz / fromHz, t), q);
+            env = float(std::sin(M_PI * std::pow(t, 0.6)));
+        }
         mix.Add(first + i, f.Run(Noise(rng)) * env * env * amp, panFrom + (panTo - panFrom) * float(t));
     }
 }
@@ -69,16 +73,19 @@ void Shout(Mix& mix, double start, double seconds, int voices, float amp, Rng& r
         f2.BandPass(rng.Uniform(1100, 1300), 6);
         f3.BandPass(2500, 8);
         const std::int64_t first = mix.At(start + offset), count = mix.At(seconds);
-        double phase = 0;
+        double phase = 0, f = hz;
+        float env = 0;
         for (std::int64_t i = 0; i < count; ++i) {
             const double t = double(i) / count;
-            // The pitch rises into the shout and falls away.
-            const double f = hz * (1 + 0.25 * std::sin(M_PI * std::min(1.0, t * 1.6)) - 0.15 * t);
+            if (i % 32 == 0) {
+                // The pitch rises into the shout and falls away.
+                f = hz * (1 + 0.25 * std::sin(M_PI * std::min(1.0, t * 1.6)) - 0.15 * t);
+                env = float(std::min(1.0, t * 12) * std::pow(1 - t, 1.3));
+            }
             phase += f / mix.Rate();
-            phase -= std::floor(phase);
+            if (phase >= 1) phase -= 1;
             const float buzz = float(phase * 2 - 1) + Noise(rng) * 0.3f;
             const float s = f1.Run(buzz) * 1.0f + f2.Run(buzz) * 0.6f + f3.Run(buzz) * 0.25f;
-            const float env = float(std::min(1.0, t * 12) * std::pow(1 - t, 1.3));
             mix.Add(first + i, s * env * amp, pan);
         }
     }
@@ -91,11 +98,12 @@ void Rumble(Mix& mix, double start, double seconds, double hz, float amp, Rng& r
     f.LowPass(hz, 1.0);
     std::uint32_t lfo = 0;
     const std::uint32_t lfoStep = mix.Step(wobble);
+    float env = 0;
     for (std::int64_t i = 0; i < count; ++i) {
         const double t = double(i) / count;
         lfo += lfoStep;
         const float w = wobble > 0 ? 0.6f + 0.4f * Sine(lfo) : 1.0f;
-        const float env = float(std::sin(M_PI * std::pow(t, 0.5)));
+        if (i % 64 == 0) env = float(std::sin(M_PI * std::sqrt(t)));
         mix.Add(first + i, f.Run(Noise(rng)) * env * w * amp, 0);
     }
 }
