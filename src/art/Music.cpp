@@ -225,7 +225,7 @@ Sound Compose(const Style& s, std::uint64_t seed) {
         }
     }
     mix.Reverb(s.reverb, 0.6f);
-    return mix.ToSound(0.85f);
+    return mix.ToSound(0.9f, 0.14f);
 }
 
 // Bars for a loop of about the given length at this tempo: whole bars,

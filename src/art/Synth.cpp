@@ -92,10 +92,16 @@ void Mix::Reverb(float wet, float size) {
     }
 }
 
-Sound Mix::ToSound(float peak) const {
+Sound Mix::ToSound(float peak, float loudness) const {
     float top = 1e-9f;
-    for (std::size_t i = 0; i < left.size(); ++i) top = std::max({top, std::fabs(left[i]), std::fabs(right[i])});
-    const float k = 32767.0f * peak / top;
+    double power = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        top = std::max({top, std::fabs(left[i]), std::fabs(right[i])});
+        power += double(left[i]) * left[i] + double(right[i]) * right[i];
+    }
+    const float rms = float(std::sqrt(power / (2.0 * double(std::max<std::size_t>(1, left.size()))))) + 1e-9f;
+    const float k = loudness > 0 ? 32767.0f * loudness / rms : 32767.0f * peak / top;
+    const float knee = 32767.0f * peak * 0.8f, room = 32767.0f * peak - knee;
     const std::size_t n = left.size();
     // A one-shot ends on a short fade, so a tail cut at the end cannot click.
     const std::size_t fade = loop ? 0 : std::min<std::size_t>(n, std::size_t(rate / 100));
@@ -103,7 +109,10 @@ Sound Mix::ToSound(float peak) const {
         const std::size_t remaining = n - i;
         return remaining <= fade ? k * float(remaining) / float(fade + 1) : k;
     };
-    auto convert = [](float v) {
+    auto convert = [&](float v) {
+        // Past the knee, peaks are rounded off toward the ceiling.
+        const float a = std::fabs(v);
+        if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
         v = std::clamp(v, -32767.0f, 32767.0f);
         return std::int16_t(v >= 0 ? v + 0.5f : v - 0.5f);
     };

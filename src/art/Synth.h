@@ -41,8 +41,10 @@ public:
     void Reverb(float wet, float size);
 
     // Scales to the given peak (a fraction of full scale) and converts at
-    // kRate, doubling the frames of a mix made at half that.
-    Sound ToSound(float peak) const;
+    // kRate, doubling the frames of a mix made at half that. With a loudness
+    // (RMS as a fraction of full scale) it scales to that instead and rounds
+    // off the peaks that go past the given one, so tracks sound equally loud.
+    Sound ToSound(float peak, float loudness = 0) const;
 
     std::vector<float> left, right;
 
