@@ -133,6 +133,27 @@ TEST_F(DrawTest, DepthFillFlipAndAnimationFrames) {
     EXPECT_EQ(spark.g, 0);
 }
 
+TEST_F(DrawTest, TheGamesOwnPicturesAreDrawnBySpriteName) {
+    Open(640, 480, sdl::ArtPictures());
+    MakeCamera(Color::Black());
+    const auto picture = art::DrawPicture("Head/Head001");
+    ASSERT_TRUE(picture.has_value());
+    Sprite* head = MakeSprite({0, 0}, float(picture->width), float(picture->height), Color::White());
+    head->spriteName = "Head/Head001";
+    MakeSprite({200, 0}, 20, 20, Color::Red())->spriteName = "No/Such/Picture";   // falls back to its tint
+
+    const auto img = Frame();
+    const PixelBox box = PixelBox::FromWorld(head->WorldBounds());
+    int differ = 0;
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x) {
+            const std::uint8_t* p = picture->Pixel(x, y);
+            differ += At(img, box.x0 + x, box.y0 + y) != Rgba{p[0], p[1], p[2], 255};
+        }
+    EXPECT_EQ(differ, 0);   // a portrait is opaque: drawn 1:1 it is its own pixels
+    EXPECT_EQ(AtWorld(img, 200.5f, 0.5f), (Rgba{255, 0, 0, 255}));
+}
+
 TEST_F(DrawTest, EachCameraDrawsItsLayersInItsViewport) {
     Open();
     Camera* left = MakeCamera({0, 0, 0, 1});

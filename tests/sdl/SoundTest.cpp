@@ -83,4 +83,15 @@ TEST_F(SoundTest, AShortEffectEndsByItselfAndManyVoicesFindChannels) {
     EXPECT_EQ(playing, 40);
 }
 
+TEST_F(SoundTest, TheGamesOwnClipsPlayIncludingTwoMusicTracksAtOnce) {
+    Open(640, 480, {}, sdl::ArtSounds());
+    SoundDevice& dev = backend->Sound();
+    const int click = dev.Play("00038", 1, false);
+    const int music = dev.Play("Music01", 1, true);
+    const int battle = dev.Play("01", 0.2f, true);
+    EXPECT_GT(click, 0);
+    EXPECT_TRUE(dev.IsPlaying(music));
+    EXPECT_TRUE(dev.IsPlaying(battle));
+}
+
 }  // namespace

@@ -24,6 +24,8 @@ int RunWindow(const std::string& screenshot, int frames) {
 
     sdl::WindowOptions options;
     options.offscreen = offscreen;
+    options.pictures = sdl::ArtPictures();
+    options.sounds = sdl::ArtSounds();
     sdl::SdlBackend backend(options);
     if (!backend.IsOpen()) {
         std::fprintf(stderr, "zhulu: %s; run with --headless to play without a window\n", backend.Error().c_str());
@@ -50,7 +52,7 @@ int RunWindow(const std::string& screenshot, int frames) {
     int code = 0;
     if (offscreen) {
         auto image = backend.TakeCapture();
-        if (!image || !sdl::WritePng(*image, screenshot)) {
+        if (!image || !art::SavePng(*image, screenshot)) {
             std::fprintf(stderr, "zhulu: could not write the screenshot %s\n", screenshot.c_str());
             code = 1;
         }

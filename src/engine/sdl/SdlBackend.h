@@ -19,8 +19,8 @@ struct WindowOptions {
     bool offscreen = false;
     int width = 640, height = 480;        // window size in pixels
     std::string title = "逐鹿";
-    PictureSource pictures;               // empty: every sprite a tinted rectangle
-    SoundSource sounds;                   // empty: every clip missing
+    PictureSource pictures;               // empty: every sprite a tinted rectangle (the game: ArtPictures())
+    SoundSource sounds;                   // empty: every clip missing (the game: ArtSounds())
 };
 
 class SdlBackend : public Backend {
