@@ -1,8 +1,10 @@
 // What an offscreen frame shows: sprites, texts in their cells, cameras with
 // their viewports and layers, the letterbox.
 #include <cmath>
+#include <cstdlib>
 
 #include "WindowFixture.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Utf8.h"
 
@@ -131,6 +133,26 @@ TEST_F(DrawTest, DepthFillFlipAndAnimationFrames) {
     const Rgba spark = AtWorld(img, 0.5f, -100.5f);
     EXPECT_GT(spark.r, 100);
     EXPECT_EQ(spark.g, 0);
+}
+
+TEST_F(DrawTest, AnUnreadableFontIsOneLogLineAndTheFrameGoesOnWithoutText) {
+    const char* before = std::getenv("ZHULU_FONT");
+    const std::string saved = before ? before : "";
+    setenv("ZHULU_FONT", "content/no-such-font.ttf", 1);
+    LogCapture log;
+    Open();
+    if (saved.empty()) unsetenv("ZHULU_FONT");
+    else setenv("ZHULU_FONT", saved.c_str(), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("no-such-font.ttf")) << log.Text();
+
+    MakeCamera(Color::Black());
+    MakeSprite({0, 0}, 20, 20, Color::Red());
+    GameObject::Create("Label")->AddComponent<SpriteFont>()->text = "无字";
+    const auto img = Frame();
+    EXPECT_EQ(AtWorld(img, 0.5f, 0.5f), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(AtWorld(img, 15.5f, 0.5f), (Rgba{0, 0, 0, 255}));   // where the text would be
+    EXPECT_EQ(log.ErrorCount(), 1);                                 // not one a frame
 }
 
 TEST_F(DrawTest, TheGamesOwnPicturesAreDrawnBySpriteName) {
