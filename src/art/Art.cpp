@@ -61,6 +61,7 @@ void EnsureBuiltins() {
         builtin::RegisterEffects();
         builtin::RegisterMusic();
         builtin::RegisterKitPictures();
+        builtin::RegisterCampaignMap();
     });
 }
 

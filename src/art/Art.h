@@ -17,6 +17,10 @@
 //   "UI/Button/WxH/Normal"            lacquer button; ".../Held" pressed in, ".../Disabled" greyed
 //   "UI/TextBack/WxH"                 soft ink wash behind a line of text, fading out at its ends
 //   "UI/Paper/WxH"                    plain parchment ground for a whole screen
+//   "Map/Campaign"                    the campaign map, opaque, at the extent content/CampaignMap.xml
+//                                      gives (1280x960, one pixel per map unit, the map's centre at
+//                                      the picture's centre): sea, land, rivers, mountains, roads
+//                                      along the nodes and a mark at each city; none without the file
 //
 // Built-in sounds (all 44100 Hz, 2 channels):
 //   "00038" the button click; the others: 00001 volley of arrows, 00002 war horn, 00004 arrow or

@@ -17,6 +17,7 @@ void RegisterItems();
 void RegisterEffects();
 void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
+void RegisterCampaignMap();   // CampaignMapArt.cpp: the campaign map, from content/CampaignMap.xml
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
