@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "saves/RecordFormat.h"
+#include "state/ContentXml.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
 
@@ -398,8 +399,8 @@ std::optional<Loaded> ParseDocument(std::string_view text, std::string& error) {
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     text.remove_suffix(text.size() - std::min(text.find_last_not_of(kBlanks) + 1, text.size()));
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!parsed) return error = std::string("not XML: ") + parsed.description(), std::nullopt;
+    // Strict: a doubled attribute or anything after the root is not a save we wrote.
+    if (std::string fault = ParseContentXml(text, doc); !fault.empty()) return error = fault, std::nullopt;
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != kRoot) return error = std::string("root element is not ") + kRoot, std::nullopt;
 

@@ -70,6 +70,12 @@ TEST_F(SaveTest, CorruptFilesAreRefusedAndChangeNothing) {
         {"not XML", [](S) { return std::string("this is no save"); }},
         {"truncated", [](S t) { return t.substr(0, t.size() / 2); }},
         {"foreign root", [](S t) { return std::regex_replace(t, std::regex("GameRecord"), "Settings"); }},
+        {"text after the root", [](S t) { return t + "junk"; }},
+        {"a second root", [](S t) { return t + "<GameRecord />"; }},
+        {"an attribute twice", [](S t) {
+             std::string e = t;
+             return e.insert(e.find("<KingsInfo ") + 11, "active=\"0\" ");
+         }},
         {"no HeadInfo", [](S t) { return WithoutLine(t, "HeadInfo"); }},
         {"no Misc", [](S t) { return WithoutLine(t, "Misc"); }},
         {"scenario not a number", [](S t) { return WithAttr(t, "Mod", 0, "Index", "four"); }},
