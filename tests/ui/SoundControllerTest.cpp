@@ -68,7 +68,7 @@ TEST_F(SoundTest, ASceneLoadDropsTheEffectsAndTheNextRequestMakesThemAnew) {
 }
 
 TEST_F(SoundTest, APlacedEffectRollsOffFromTheMainCameraAndKeepsItsPlace) {
-    sc().PlaySound3D("00051", {550, 0, 0});   // 450 past the full-volume radius of 900
+    sc().PlaySound3D("00051", {550, 0, 0});   // 450 into the 900 units of roll-off past 100
     EXPECT_FLOAT_EQ(LastPlayVolume("00051"), 0.5f);
     sc().PlaySound3D("00051", {900, 0, 0});   // still playing: moved, not restarted
     Step();
