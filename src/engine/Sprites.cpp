@@ -171,7 +171,8 @@ void SpriteAnimation::SetFrame(int k) {
 void SpriteAnimation::Show(int k) {
     frame = k;
     if (auto* sprite = gameObject()->GetComponent<Sprite>()) sprite->spriteName = info->framePrefix + std::to_string(k);
-    if (onFrame) onFrame(clipName, k);
+    // Copies run: a handler may replace itself or play another clip.
+    if (auto handler = onFrame) handler(clipName, k);
 }
 
 void SpriteAnimation::Update() {
@@ -186,7 +187,7 @@ void SpriteAnimation::Update() {
                 playing = false;
                 ended = true;
                 std::string name = clipName;
-                if (onEnded) onEnded(name);
+                if (auto handler = onEnded) handler(name);
                 return;
             }
             next = 0;

@@ -46,7 +46,8 @@ void Tween::Update() {
     Sample(f);
     if (done) {
         playing = false;
-        if (onFinished) onFinished();
+        // A copy runs: the handler may replace itself.
+        if (auto finished = onFinished) finished();
     }
 }
 

@@ -11,6 +11,9 @@ namespace {
 // Steps such as 0.01 s are not exact in binary; a due time reached within
 // this much still counts as reached, so that "after 0.05 s" means 5 frames.
 constexpr double kTimeSlack = 1e-5;
+// An on-destroy may make new objects while a tree goes; they go too, round
+// after round, up to this many rounds.
+constexpr int kDestroyRounds = 16;
 }  // namespace
 
 // ---- registries ----
@@ -87,8 +90,7 @@ World& World::Get() {
 
 void World::ResetForTests() {
     World& w = Get();
-    auto roots = w.roots;
-    for (auto* r : roots) w.DestroyObject(r);
+    w.DestroyRoots(false);
     w.FreeDestroyed();
     w.calls.clear();
     for (auto& r : w.routines) if (r.handle) r.handle.destroy();
@@ -123,19 +125,20 @@ int World::LiveObjectCount() const {
 }
 
 void World::PropagateActivation(GameObject* o, bool nowActive) {
-    if (o->destroyed) return;
+    // A callback may have flipped the object back; then the rest is not ours to run.
+    if (o->destroyed || o->ActiveInHierarchy() != nowActive) return;
     if (!nowActive) StopRoutinesOf(o);
     std::vector<Ref<Component>> comps;
     for (auto& c : o->components) comps.emplace_back(c.get());
     for (auto& ref : comps) {
         Component* c = ref.Get();
         if (!c || c->destroyed) continue;
-        // A callback may flip the object back; then the rest is not ours to run.
         if (o->ActiveInHierarchy() != nowActive) return;
         if (nowActive) {
             if (!c->awoken) {
                 c->awoken = true;
                 c->Awake();
+                if (o->ActiveInHierarchy() != nowActive) return;   // it hid its object: enabled when shown
             }
             if (c->enabled && !c->enabledCalled && !c->destroyed) {
                 c->enabledCalled = true;
@@ -163,7 +166,9 @@ void World::DestroyTree(GameObject* o) {
     std::vector<Component*> comps;
     for (auto& c : o->components) comps.push_back(c.get());
     for (Component* c : comps) DestroyComponent(c);
-    for (auto* child : kids) DestroyTree(child);
+    // A child that an on-destroy moved elsewhere has left this tree and lives on.
+    for (auto* child : kids)
+        if (child->parent == o) DestroyTree(child);
     o->EndLife();
 }
 
@@ -176,6 +181,21 @@ void World::DestroyObject(GameObject* o) {
         RemoveRoot(o);
     }
     DestroyTree(o);
+}
+
+void World::DestroyRoots(bool keepPersistent) {
+    for (int round = 0;; ++round) {
+        std::vector<GameObject*> doomed;
+        for (auto* r : roots)
+            if (!keepPersistent || !r->persistent) doomed.push_back(r);
+        if (doomed.empty()) return;
+        if (round == kDestroyRounds) {
+            Log::Error("objects keep appearing while the scene " + sceneName + " goes; " +
+                       std::to_string(doomed.size()) + " left");
+            return;
+        }
+        for (auto* r : doomed) DestroyObject(r);
+    }
 }
 
 void World::DestroyComponent(Component* c) {
@@ -296,14 +316,20 @@ void World::RunDueRoutines() {
         if (it == routines.end() || it->dead) continue;
         if (!it->owner) { it->dead = true; continue; }
         bool due = false;
+        std::function<bool()> until;
         switch (it->kind) {
             case RoutineWait::Kind::Seconds: due = gameTime + kTimeSlack >= it->due; break;
             case RoutineWait::Kind::NextFrame: due = frameCount > it->armedFrame; break;
-            case RoutineWait::Kind::Until: due = !it->until || it->until(); break;
+            case RoutineWait::Kind::Until:
+                // Called from outside the list: it may start routines and so move the list.
+                until = std::move(it->until);
+                due = !until || until();
+                break;
             case RoutineWait::Kind::None: due = true; break;
         }
         // `until` may have run game code; look the entry up again.
         it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& r) { return r.id == id; });
+        if (!due && until && it != routines.end()) it->until = std::move(until);   // asked again next frame
         if (due && it != routines.end() && !it->dead && it->owner) ResumeRoutine(size_t(it - routines.begin()));
     }
 }
@@ -369,9 +395,7 @@ void World::LoadRequestedScene() {
     int index = scene->index;
     // Everything that does not outlive the load goes, on-destroy included,
     // before the next scene builds anything.
-    auto old = roots;
-    for (auto* r : old)
-        if (!r->persistent) DestroyObject(r);
+    DestroyRoots(true);
     laterDestroys.erase(std::remove_if(laterDestroys.begin(), laterDestroys.end(), [](auto& l) { return !l.target; }),
                         laterDestroys.end());
     FreeDestroyed();

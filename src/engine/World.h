@@ -111,6 +111,7 @@ private:
     void FreeDestroyed();
     void LoadRequestedScene();
     void DestroyTree(GameObject* object);
+    void DestroyRoots(bool keepPersistent);   // and what their on-destroys make
     void ResumeRoutine(size_t index);
 
     struct Call {
