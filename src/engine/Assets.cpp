@@ -39,14 +39,13 @@ std::optional<std::string> ReadFile(const fs::path& p) {
 }  // namespace
 
 std::string Trim(std::string_view text) {
+    // A UTF-8 byte-order mark is not text either, nor the white space after it.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const char* ws = " \t\r\n\f\v";
     size_t b = text.find_first_not_of(ws);
     if (b == std::string_view::npos) return {};
     size_t e = text.find_last_not_of(ws);
-    std::string out(text.substr(b, e - b + 1));
-    // A UTF-8 byte-order mark is not text either.
-    if (out.rfind("\xEF\xBB\xBF", 0) == 0) out.erase(0, 3);
-    return out;
+    return std::string(text.substr(b, e - b + 1));
 }
 
 std::string Assets::ContentRoot() {

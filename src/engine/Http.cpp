@@ -1,5 +1,9 @@
 #include "engine/Http.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -45,12 +49,23 @@ bool Json::ToRecord(const std::string& text, const std::map<std::string, JsonFie
     for (const auto& [key, field] : fields) {
         auto it = doc.find(key);
         if (it == doc.end()) continue;
+        // A number the field cannot hold is as wrong as a string: cast, it
+        // would come out as some other value (or undefined, for a float).
         bool fits = std::visit([&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, int>) return it->is_number_integer();
-            else if constexpr (std::is_same_v<T, bool>) return it->is_boolean();
-            else if constexpr (std::is_same_v<T, float>) return it->is_number();
-            else return it->is_string();
+            if constexpr (std::is_same_v<T, int>) {
+                if (it->is_number_unsigned()) return it->template get<std::uint64_t>() <= std::uint64_t(INT_MAX);
+                if (!it->is_number_integer()) return false;
+                auto v = it->template get<std::int64_t>();
+                return v >= INT_MIN && v <= INT_MAX;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return it->is_boolean();
+            } else if constexpr (std::is_same_v<T, float>) {
+                if (!it->is_number()) return false;
+                return !it->is_number_float() || std::fabs(it->template get<double>()) <= double(FLT_MAX);
+            } else {
+                return it->is_string();
+            }
         }, field);
         if (!fits) {
             Log::Error("JSON: wrong type for " + key);

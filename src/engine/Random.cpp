@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int SeededRandom::Range(int a, int b) {
@@ -14,7 +16,9 @@ float SeededRandom::Range(float a, float b) {
     // Both ends included: draw on a fine integer grid over [a, b].
     constexpr std::uint32_t steps = 1u << 24;
     std::uint32_t k = std::uniform_int_distribution<std::uint32_t>(0, steps)(rng);
-    return a + (b - a) * (float(k) / float(steps));
+    // a + (b - a) may round past b or short of it: the top is b itself.
+    if (k == steps) return b;
+    return std::clamp(a + (b - a) * (float(k) / float(steps)), a, b);
 }
 
 int ScriptedRandom::Range(int a, int b) {

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 struct Store {
     bool loaded = false;
+    std::string folder;   // the data folder the values belong to
     std::map<std::string, int> values;
 };
 Store& TheStore() {
@@ -39,8 +40,10 @@ bool Parse(const std::string& text, std::map<std::string, int>& out) {
 
 Store& Loaded() {
     auto& s = TheStore();
-    if (s.loaded) return s;
+    // Another data folder has its own settings (the backend or a test moved it).
+    if (s.loaded && s.folder == Storage::DataPath()) return s;
     s.loaded = true;
+    s.folder = Storage::DataPath();
     s.values.clear();
     std::string path = Settings::FilePath();
     if (!Storage::FileExists(path)) return s;

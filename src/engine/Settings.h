@@ -1,7 +1,8 @@
 #pragma once
 // Stored settings: integer values by key, kept in memory until Save() writes
 // them to "settings.txt" in the data folder (atomically). A missing file gives
-// defaults; a corrupt or unreadable one gives defaults and one log line.
+// defaults; a corrupt or unreadable one gives defaults and one log line. When
+// the data folder moves, that folder's file is read; unsaved values are lost.
 #include <map>
 #include <string>
 

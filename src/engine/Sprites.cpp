@@ -30,6 +30,9 @@ std::optional<Pivot> ParsePivot(std::string_view s) {
     return std::nullopt;
 }
 
+// A clip needs a frame and a positive rate, or playing it never advances or never stops.
+bool PlayableClip(const ClipInfo& c) { return c.frames >= 1 && c.fps > 0 && std::isfinite(c.fps); }
+
 CatalogueData& Loaded() {
     auto& d = Data();
     if (!d.loaded) {
@@ -61,7 +64,7 @@ bool Catalogue::LoadFromText(const std::string& xml) {
         } else if (kind == "Clip") {
             ClipInfo c{name, n.attribute("prefix").as_string(name.c_str()), n.attribute("frames").as_int(1),
                        n.attribute("fps").as_float(10), n.attribute("loop").as_bool(true)};
-            if (c.frames < 1 || c.fps <= 0) { Log::Error("Catalogue: bad clip " + name); return false; }
+            if (!PlayableClip(c)) { Log::Error("Catalogue: bad clip " + name); return false; }
             staged.clips[name] = c;
         } else if (kind == "Sound") {
             SoundInfo s{name, n.attribute("length").as_float(1), n.attribute("loop").as_bool(false)};
@@ -93,7 +96,13 @@ const SoundInfo* Catalogue::Sound(const std::string& name) {
     return it == s.end() ? nullptr : &it->second;
 }
 void Catalogue::AddSprite(SpriteInfo info) { Loaded().sprites[info.name] = info; }
-void Catalogue::AddClip(ClipInfo info) { Loaded().clips[info.name] = info; }
+void Catalogue::AddClip(ClipInfo info) {
+    if (!PlayableClip(info)) {
+        Log::Error("Catalogue: bad clip " + info.name);
+        return;
+    }
+    Loaded().clips[info.name] = info;
+}
 void Catalogue::AddSound(SoundInfo info) { Loaded().sounds[info.name] = info; }
 void Catalogue::Clear() { Data() = CatalogueData{}; }
 
@@ -144,7 +153,8 @@ Rect SpriteFont::WorldBounds() const { return ToWorld(gameObject(), GetBounds())
 // ---- SpriteAnimation ----
 
 void SpriteAnimation::Play(const std::string& clip, int startFrame) {
-    info = Catalogue::Clip(clip);
+    const ClipInfo* found = Catalogue::Clip(clip);
+    info = found ? std::optional<ClipInfo>(*found) : std::nullopt;
     clipName = clip;
     if (!info) {
         Log::Error("unknown animation clip " + clip);

@@ -28,7 +28,7 @@ public:
     static const ClipInfo*   Clip(const std::string& name);
     static const SoundInfo*  Sound(const std::string& name);
     static void AddSprite(SpriteInfo info);
-    static void AddClip(ClipInfo info);
+    static void AddClip(ClipInfo info);        // refused (one log line) without frames or a rate
     static void AddSound(SoundInfo info);
     static bool LoadFromText(const std::string& xml);   // adds entries; false (nothing added) on a fault
     static void Clear();
@@ -94,7 +94,7 @@ protected:
 private:
     void Show(int k);
     std::string clipName;
-    const ClipInfo* info = nullptr;
+    std::optional<ClipInfo> info;      // a copy: the catalogue may be reset while it plays
     int   frame = 0;
     float clock = 0;
     bool  playing = false, paused = false, ended = false;

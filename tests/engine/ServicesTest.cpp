@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -35,6 +37,17 @@ TEST(RandomSource, IntegerRangesExcludeTheTopAndFloatRangesIncludeBoth) {
     EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
     SeededRandom a(9), b(9);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(RandomSource, FloatRangeTopOfTheGridIsExactlyTheUpperEnd) {
+    // This seed's first float draw is the top of the source's grid, where
+    // a + (b - a) rounds past b or short of it.
+    constexpr std::uint32_t kTopFirst = 14784396;
+    struct Case { float a, b; };
+    for (Case c : {Case{-165.955994f, 994.369629f}, Case{-3e-8f, 1.0f}, Case{0.0f, 1.0f}, Case{994.369629f, -165.955994f}}) {
+        SeededRandom r(kTopFirst);
+        EXPECT_EQ(r.Range(c.a, c.b), std::max(c.a, c.b)) << c.a << " " << c.b;
+    }
 }
 
 TEST(RandomSource, ScriptedSourceHandsOutThePlanAndCountsDraws) {
@@ -144,6 +157,41 @@ TEST_F(Services, AnimationShowsFramesOfItsClipAndEnds) {
     EXPECT_EQ(sprite->spriteName, "Hit_2");
 }
 
+TEST_F(Services, ClipsWithoutFramesOrRateAreRefusedAndPlayingSurvivesACatalogueReset) {
+    struct Case { int frames; float fps; };
+    for (Case c : {Case{0, 10}, Case{-1, 10}, Case{2, 0}, Case{2, -5}}) {
+        LogCapture log;
+        Catalogue::AddClip({"Test/Bad", "Bad_", c.frames, c.fps, true});
+        EXPECT_EQ(Catalogue::Clip("Test/Bad"), nullptr) << c.frames << " " << c.fps;
+        EXPECT_EQ(log.ErrorCount(), 1);
+    }
+    Catalogue::AddClip({"Test/Loop", "Loop_", 2, 10, true});
+    auto* o = GameObject::Create("fx");
+    auto* sprite = o->AddComponent<Sprite>();
+    auto* anim = o->AddComponent<SpriteAnimation>();
+    anim->Play("Test/Loop");
+    Catalogue::Clear();   // the playing clip keeps what it was given
+    dt = 0.1f;
+    Step(3);
+    EXPECT_EQ(anim->FrameCount(), 2);
+    EXPECT_EQ(sprite->spriteName, "Loop_1");   // 0, then 1, 0, 1
+}
+
+TEST_F(Services, SettingsBelongToTheDataFolder) {
+    Settings::Reload();
+    Settings::SetInt("GamePass", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string first = Storage::DataPath();
+    const std::string second = Storage::Join(first, "other");
+    Storage::SetDataPath(second);
+    EXPECT_FALSE(Settings::HasKey("GamePass"));
+    Settings::SetInt("musicVolume", 20);
+    ASSERT_TRUE(Settings::Save());
+    Storage::SetDataPath(first);
+    EXPECT_EQ(Settings::GetInt("GamePass"), 1);
+    EXPECT_FALSE(Settings::HasKey("musicVolume"));
+}
+
 TEST_F(Services, AudioSourceRollsOffLinearlyAndMissingClipIsSilent) {
     auto* camObj = GameObject::Create("cam");
     camObj->tag = "MainCamera";
@@ -201,6 +249,30 @@ TEST(JsonMapping, MapsKnownFieldsAndRejectsWrongTypesWhole) {
     EXPECT_EQ(errorCode, 5);
     EXPECT_FALSE(Json::ToRecord("<html>", fields));
     EXPECT_FALSE(Json::ToRecord("[1,2]", fields));
+}
+
+TEST(JsonMapping, NumbersOutsideTheFieldsRangeAreTheWrongType) {
+    for (const char* text : {R"({"isShowAds":4294967296})", R"({"isShowAds":-2147483649})",
+                             R"({"isShowAds":18446744073709551615})", R"({"scale":1e39})", R"({"scale":-1e300})"}) {
+        int isShowAds = 1;
+        float scale = 2;
+        LogCapture log;
+        EXPECT_FALSE(Json::ToRecord(text, {{"isShowAds", &isShowAds}, {"scale", &scale}})) << text;
+        EXPECT_EQ(isShowAds, 1) << text;
+        EXPECT_EQ(scale, 2) << text;
+        EXPECT_EQ(log.ErrorCount(), 1) << text;
+    }
+    int edge = 0;
+    EXPECT_TRUE(Json::ToRecord(R"({"v":-2147483648})", {{"v", &edge}}));
+    EXPECT_EQ(edge, std::numeric_limits<int>::min());
+}
+
+TEST(TextAssets, TrimmedPastAByteOrderMark) {
+    for (const char* text : {"\xEF\xBB\xBF\n<a/>\n", "\xEF\xBB\xBF \r\n<a/>", "  <a/>\t"}) {
+        Assets::Override("Test/Bom", text);
+        EXPECT_EQ(Assets::LoadText("Test/Bom"), "<a/>");
+    }
+    Assets::ClearOverrides();
 }
 
 TEST(FakeHttp, AnswersFromItsTableAndRefusesTheRest) {
