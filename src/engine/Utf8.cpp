@@ -40,7 +40,7 @@ std::string Substring(std::string_view s, int start, int count) {
     auto off = Offsets(s);
     int n = int(off.size()) - 1;
     start = std::clamp(start, 0, n);
-    int end = count < 0 ? n : std::clamp(start + count, start, n);
+    int end = count < 0 || count > n - start ? n : start + count;   // no overflow for a huge count
     return std::string(s.substr(off[size_t(start)], off[size_t(end)] - off[size_t(start)]));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Utf8.h"
 
 using namespace engine;
@@ -23,6 +25,7 @@ TEST(Utf8, SubstringAndIndexCountCodePoints) {
     EXPECT_EQ(utf8::Substring("刘备abc", 1, 2), "备a");
     EXPECT_EQ(utf8::Substring("刘备", 5), "");
     EXPECT_EQ(utf8::Substring("刘备", 1, 99), "备");
+    EXPECT_EQ(utf8::Substring("刘备", 1, std::numeric_limits<int>::max()), "备");   // "the rest", no overflow
     EXPECT_EQ(utf8::IndexOf("汉中x城", "城"), 3);
     EXPECT_EQ(utf8::IndexOf("汉中", "城"), -1);
     EXPECT_EQ(utf8::PadRight("张飞", 3, "　"), "张飞　");
