@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,112 @@ TEST_F(Lifetime, ObjectsMadeWhileASceneUnloadsGoWithIt) {
         left = 0;
     }
     World::ResetForTests();
+    Scenes::Clear();
+}
+
+// Every callback may, by a seeded roll, reshape the tree, start routines, arm
+// calls or load the scene again. Whatever it does, the live tree must never
+// list a destroyed object (freed at frame end, it would dangle).
+struct Chaos {
+    std::mt19937 rng;
+    std::vector<Ref<GameObject>> seen;
+    int depth = 0;
+    int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    GameObject* Any() { return seen.empty() ? nullptr : seen[size_t(Roll(int(seen.size())))].Get(); }
+    void Act(Component* self);
+};
+Chaos* chaos = nullptr;
+
+class Chaotic : public Component {
+public:
+    Chaotic() { RegisterMethod("Ping", [this] { chaos->Act(this); }); }
+    Routine Run() {
+        for (int i = 0; i < 4; ++i) {
+            co_await Wait(0.02f * float(chaos->Roll(3)));
+            chaos->Act(this);
+            co_await Until([this] {
+                if (chaos->Roll(4) == 0) chaos->Act(this);
+                return chaos->Roll(2) == 0;
+            });
+            co_await NextFrame();
+        }
+    }
+
+protected:
+    void Awake() override { Maybe(8); }
+    void OnEnable() override { Maybe(8); }
+    void Start() override { Maybe(4); }
+    void Update() override { Maybe(3); }
+    void LateUpdate() override { Maybe(6); }
+    void OnDisable() override { Maybe(6); }
+    void OnDestroy() override { Maybe(4); }
+
+private:
+    void Maybe(int oneIn) { if (chaos->Roll(oneIn) == 0) chaos->Act(this); }
+};
+
+void Chaos::Act(Component* self) {
+    if (depth > 6) return;
+    ++depth;
+    GameObject* a = Any();
+    GameObject* b = Any();
+    switch (Roll(14)) {
+        case 0: if (a) a->SetActive(!a->ActiveSelf()); break;
+        case 1: if (a) a->SetParent(Roll(4) == 0 ? nullptr : b, Roll(2) == 0); break;
+        case 2: Destroy(a); break;
+        case 3: if (a) a->AddComponent<Chaotic>(); break;
+        case 4: {
+            auto* o = GameObject::Create("made", Roll(2) ? b : nullptr);
+            seen.emplace_back(o);
+            if (Roll(2)) o->AddComponent<Chaotic>();
+            break;
+        }
+        case 5: if (a) a->SendMessage("Ping"); break;
+        case 6: self->Invoke("Ping", 0.01f * float(Roll(4))); break;
+        case 7: self->StartRoutine(static_cast<Chaotic*>(self)->Run()); break;
+        case 8: self->SetEnabled(!self->IsEnabled()); break;
+        case 9: if (a) Destroy(a->GetComponent<Chaotic>()); break;
+        case 10: if (Roll(3) == 0) Scenes::Load("Chaos"); break;
+        case 11: if (a) a->DontDestroyOnLoad(); break;
+        case 12: if (a) Destroy(a, 0.01f * float(Roll(5))); break;
+        case 13: self->CancelInvoke(); if (Roll(2)) self->StopAllRoutines(); break;
+    }
+    --depth;
+}
+
+void ExpectSoundTree(const GameObject* o) {
+    ASSERT_FALSE(o->IsDestroyed()) << o->name;
+    for (const GameObject* child : o->Children()) {
+        ASSERT_EQ(child->Parent(), o);
+        ExpectSoundTree(child);
+    }
+}
+
+TEST_F(Lifetime, RandomCallbacksReshapingTheTreeLeaveNoDeadObjectListed) {
+    Chaos state;
+    chaos = &state;
+    Scenes::Register("Chaos", 0, [] {
+        for (int i = 0; i < 8; ++i) {
+            GameObject* parent = i > 0 && chaos->Roll(2) ? chaos->seen.back().Get() : nullptr;
+            auto* o = GameObject::Create("scene", parent);
+            chaos->seen.emplace_back(o);
+            o->AddComponent<Chaotic>();
+        }
+    });
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
+        World::ResetForTests();
+        state.rng.seed(seed);
+        state.seen.clear();
+        Scenes::Load("Chaos");
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            for (const GameObject* root : World::Get().Roots()) ExpectSoundTree(root);
+            if (state.seen.size() > 400) state.seen.erase(state.seen.begin(), state.seen.begin() + 200);
+        }
+    }
+    World::ResetForTests();
+    chaos = nullptr;
     Scenes::Clear();
 }
 
