@@ -34,7 +34,8 @@ public:
 
     // Delayed calls of this component's own registered methods, on game time.
     // They fire in the first frame at or after the due time, in due order and
-    // then arming order, and are dropped when the object dies or is inactive.
+    // then arming order, also while the object is inactive or the component
+    // disabled; they are dropped when the component or its object dies.
     void Invoke(const std::string& method, float delay);
     void InvokeRepeating(const std::string& method, float delay, float rate);
     void CancelInvoke(const std::string& method);

@@ -250,8 +250,10 @@ void World::RunDueCalls() {
         if (it == calls.end()) break;
         Call call = std::move(*it);
         calls.erase(it);                 // off the queue first: the call may re-arm or destroy
+        // A hidden object's calls still fire (a panel that slid out closes by
+        // one); only death drops them.
         Component* c = call.owner.Get();
-        if (!c || !c->owner || !c->owner->ActiveInHierarchy()) continue;
+        if (!c) continue;
         if (call.repeat > 0) {
             Call again = call;
             again.due = call.due + call.repeat;

@@ -57,6 +57,22 @@ TEST_F(Timing, CancelAndDeathDropDelayedCalls) {
     Step(10);   // the owner is gone: nothing fires, nothing crashes
 }
 
+TEST_F(Timing, DelayedCallsOfAHiddenObjectStillFire) {
+    // A panel hides itself as it slides out and is brought back, or closes, by a delayed call.
+    struct Panel : Caller {
+        Panel() { RegisterMethod("Show", [this] { gameObject()->SetActive(true); }); }
+    };
+    dt = 0.01f;
+    auto* p = GameObject::Create("panel")->AddComponent<Panel>();
+    p->Invoke("A", 0.03f);
+    p->InvokeRepeating("B", 0.02f, 0.02f);
+    p->Invoke("Show", 0.1f);
+    p->gameObject()->SetActive(false);
+    Step(10);
+    EXPECT_EQ(p->fired, (std::vector<std::string>{"B", "A", "B", "B", "B", "B"}));
+    EXPECT_TRUE(p->gameObject()->ActiveSelf());
+}
+
 TEST_F(Timing, SelfRearmingCallFiresOncePerFrame) {
     auto* c = GameObject::Create("o")->AddComponent<Caller>();
     c->Invoke("Again", 0);
