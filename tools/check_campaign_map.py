@@ -24,18 +24,7 @@ CLEARANCE = 5.0     # an army within this of a city's node is at that city
 FLAG_REACH = 25.0   # a flag this far from its city or nearer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_map import NEIGHBOURS  # noqa: E402  one copy of the table for both tools
-
-
-def dist(p, q):
-    return math.hypot(p[0] - q[0], p[1] - q[1])
-
-
-def seg_dist(p, a, b):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    den = dx * dx + dy * dy
-    t = 0.0 if den == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / den))
-    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+from campaign_map import NEIGHBOURS, dist, seg_dist  # noqa: E402  one copy for both tools
 
 
 def ints(text):

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "campaign/CampaignMap.h"
+#include "state/CampaignMap.h"
 #include "engine/Log.h"
 
 bool MyPathfinding::isInit = false;

@@ -11,14 +11,6 @@ namespace record_format {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Negative zero is written as zero, so that the file does not depend on how a
 // value that rounds to nothing got there.
 std::string NoNegativeZero(std::string text) {
@@ -69,7 +61,7 @@ std::optional<int> ParseInt(std::string_view text) { return ParseInt32(text); }
 
 std::optional<std::vector<int>> ParseIntList(std::string_view text) {
     std::vector<int> list;
-    if (Trim(text).empty()) return list;
+    if (StripBlanks(text).empty()) return list;
     while (true) {
         size_t comma = text.find(',');
         auto value = ParseInt(text.substr(0, comma));
@@ -81,7 +73,7 @@ std::optional<std::vector<int>> ParseIntList(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    text = Trim(text);
+    text = StripBlanks(text);
     auto same = [&](std::string_view word) {
         if (text.size() != word.size()) return false;
         for (size_t i = 0; i < word.size(); ++i) {

@@ -7,14 +7,6 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view StripBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Takes a leading '+' or '-' off; true when it was '-'.
 bool TakeSign(std::string_view& s) {
     if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
@@ -24,6 +16,13 @@ bool TakeSign(std::string_view& s) {
 }
 
 }  // namespace
+
+std::string_view StripBlanks(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
 
 std::optional<int> ParseInt32(std::string_view text) {
     std::string_view s = StripBlanks(text);

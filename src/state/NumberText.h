@@ -10,3 +10,6 @@ std::optional<int> ParseInt32(std::string_view text);
 // A finite decimal number with '.' as separator whatever the locale ("1.5", "2", "-0.25",
 // "1e-1"), with the same blanks and sign as ParseInt32. Anything else: nullopt.
 std::optional<float> ParseFloat32(std::string_view text);
+
+// The text without leading and trailing XML blanks (space, tab, CR, LF).
+std::string_view StripBlanks(std::string_view text);

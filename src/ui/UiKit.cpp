@@ -1,16 +1,10 @@
 // UiKit.cpp: the standard look and layout of the kit's widgets.
 #include "ui/UiKit.h"
 
-#include <pugixml.hpp>
-
-#include <map>
-#include <optional>
-
-#include "engine/Assets.h"
-#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
+#include "state/CampaignMap.h"
 #include "state/Informations.h"
 #include "state/ZhongWen.h"
 #include "ui/Button.h"
@@ -290,49 +284,13 @@ MapController* MakeMiniMap(GameObject* parent, Vec3 pos) {
     return map->AddComponent<MapController>();   // after its children, so it finds them at once
 }
 
-namespace {
-
-std::optional<std::vector<Vec3>> ReadCityPlaces(const std::string& xml, std::string* fault) {
-    pugi::xml_document doc;
-    if (!doc.load_string(xml.c_str())) {
-        *fault = "not well-formed XML";
-        return std::nullopt;
-    }
-    const pugi::xml_node root = doc.child("CampaignMap");
-    std::map<int, Vec3> nodes;
-    for (pugi::xml_node n : root.child("Nodes").children("Node"))
-        nodes[n.attribute("index").as_int(-1)] = {n.attribute("x").as_float(), n.attribute("y").as_float()};
-    std::vector<Vec3> places(size_t(Informations::cityNum));
-    std::vector<bool> seen(places.size(), false);
-    for (pugi::xml_node c : root.child("Cities").children("City")) {
-        const int index = c.attribute("index").as_int(-1);
-        const auto node = nodes.find(c.attribute("node").as_int(-1));
-        if (index < 0 || index >= Informations::cityNum || seen[size_t(index)] || node == nodes.end()) {
-            *fault = "city entry " + std::to_string(index) + " is out of range, repeated or names no node";
-            return std::nullopt;
-        }
-        seen[size_t(index)] = true;
-        places[size_t(index)] = node->second;
-    }
-    for (size_t i = 0; i < seen.size(); ++i)
-        if (!seen[i]) {
-            *fault = "city " + std::to_string(i) + " is missing";
-            return std::nullopt;
-        }
-    return places;
-}
-
-}  // namespace
-
 std::vector<Vec3> CampaignCityPlaces() {
-    std::string fault = "no asset";
-    if (auto text = engine::Assets::LoadText("CampaignMap"))
-        if (auto places = ReadCityPlaces(*text, &fault)) return *places;
-    engine::Log::Error("uikit::CampaignCityPlaces: the campaign map gives no city places (" + fault +
-                       "); the mini-map shows its cities on a grid");
-    std::vector<Vec3> grid;
-    for (int i = 0; i < Informations::cityNum; ++i) grid.push_back({-560.0f + 160 * (i % 8), 400.0f - 160 * (i / 8)});
-    return grid;
+    // The map logs its own fault once; an empty one leaves the cities on a grid.
+    const CampaignMap& map = CampaignMap::Instance();
+    std::vector<Vec3> places;
+    for (int i = 0; i < Informations::cityNum; ++i)
+        places.push_back(map.IsEmpty() ? Vec3{-560.0f + 160 * (i % 8), 400.0f - 160 * (i / 8)} : map.GetCityPos(i));
+    return places;
 }
 
 }  // namespace uikit

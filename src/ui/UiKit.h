@@ -69,8 +69,8 @@ KingInfoController* MakeKingSummary(engine::GameObject* parent, engine::Vec3 pos
 // The 48 city sprites stand at the cities' places on the campaign map, scaled by kMiniMapScale.
 MapController* MakeMiniMap(engine::GameObject* parent, engine::Vec3 pos);
 
-// The cities' places on the campaign map (content "CampaignMap": each city's road node), in
-// map units. A missing or faulty map is logged and gives every city on a plain grid instead.
+// The cities' places on the campaign map (CampaignMap: each city's road node), in map
+// units. A missing or faulty map (logged by CampaignMap) gives every city on a plain grid instead.
 std::vector<engine::Vec3> CampaignCityPlaces();
 
 }  // namespace uikit

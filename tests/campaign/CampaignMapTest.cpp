@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/CampaignMap.h"
+#include "state/CampaignMap.h"
 #include "campaign/MyPathfinding.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/CampaignMap.h"
+#include "state/CampaignMap.h"
 #include "campaign/MyPathfinding.h"
 #include "engine/Log.h"
 #include "support/EngineFixture.h"

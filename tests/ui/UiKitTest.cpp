@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "state/CampaignMap.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/MODLoadController.h"
@@ -38,6 +39,7 @@ protected:
         Controller::ResetForTests();
         engine::Assets::ClearOverrides();
         Misc::ResetBack();
+        CampaignMap::Reset();
     }
 };
 

@@ -1,5 +1,5 @@
 // CampaignMap.cpp: reading and checking the campaign map document.
-#include "campaign/CampaignMap.h"
+#include "state/CampaignMap.h"
 
 #include <charconv>
 #include <cmath>
