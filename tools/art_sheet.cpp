@@ -3,8 +3,10 @@
 //   art_sheet heads OUT.png FIRST COUNT  sheet of the portraits FIRST .. FIRST+COUNT-1
 //   art_sheet items OUT.png              sheet of the 31 item pictures
 //   art_sheet picture OUT.png NAME       one picture
+//   art_sheet clips OUT.png NAME...      a row per name: picture NAME, then its frames NAME/0, NAME/1, ...
 //   art_sheet sound OUT.wav NAME         one clip as a WAV file
-// A first argument --zoom=N enlarges the picture N times.
+// A first argument --zoom=N enlarges the picture N times; --dark lays the pictures on a dark
+// field-coloured ground (for effects of light).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,10 @@
 
 namespace {
 
-// Lays the images out in rows on a parchment-grey ground, each cell as big as the largest image.
-art::Image Sheet(const std::vector<art::Image>& images, int perRow) {
+struct Ground { std::uint8_t r = 120, g = 112, b = 100; };
+
+// Lays the images out in rows on a plain ground, each cell as big as the largest image.
+art::Image Sheet(const std::vector<art::Image>& images, int perRow, Ground ground) {
     int cellW = 1, cellH = 1;
     for (const auto& im : images) {
         cellW = std::max(cellW, im.width);
@@ -31,9 +35,9 @@ art::Image Sheet(const std::vector<art::Image>& images, int perRow) {
     sheet.height = gap + std::max(1, rows) * (cellH + gap);
     sheet.rgba.assign(std::size_t(sheet.width) * sheet.height * 4, 0);
     for (std::size_t i = 0; i < sheet.rgba.size(); i += 4) {
-        sheet.rgba[i] = 120;
-        sheet.rgba[i + 1] = 112;
-        sheet.rgba[i + 2] = 100;
+        sheet.rgba[i] = ground.r;
+        sheet.rgba[i + 1] = ground.g;
+        sheet.rgba[i + 2] = ground.b;
         sheet.rgba[i + 3] = 255;
     }
     for (std::size_t n = 0; n < images.size(); ++n) {
@@ -71,15 +75,37 @@ art::Image Zoom(const art::Image& im, int k) {
 
 int main(int argc, char** argv) {
     int zoom = 1;
-    if (argc > 1 && std::string(argv[1]).rfind("--zoom=", 0) == 0) {
-        zoom = std::atoi(argv[1] + 7);
+    Ground ground;
+    for (bool more = true; more && argc > 1;) {
+        const std::string flag = argv[1];
+        more = flag.rfind("--zoom=", 0) == 0 || flag == "--dark";
+        if (!more) break;
+        if (flag == "--dark") ground = {44, 52, 38};
+        else zoom = std::atoi(argv[1] + 7);
         --argc;
         ++argv;
     }
-    if (argc < 3) return Fail("usage: art_sheet sheet|heads|items|picture|sound OUT ...");
+    if (argc < 3) return Fail("usage: art_sheet [--zoom=N] [--dark] sheet|clips|heads|items|picture|sound OUT ...");
     const std::string mode = argv[1], out = argv[2];
     std::vector<std::string> names;
-    if (mode == "sheet" || mode == "picture") {
+    int perRow = 8;
+    if (mode == "clips") {
+        // Each row: the picture, then its frames, padded with blanks to the longest clip.
+        std::vector<std::vector<std::string>> rows;
+        std::size_t longest = 1;
+        for (int i = 3; i < argc; ++i) {
+            std::vector<std::string> row{argv[i]};
+            for (int k = 0; k < 100 && art::DrawPicture(std::string(argv[i]) + "/" + std::to_string(k)); ++k)
+                row.push_back(std::string(argv[i]) + "/" + std::to_string(k));
+            longest = std::max(longest, row.size());
+            rows.push_back(std::move(row));
+        }
+        for (auto& row : rows) {
+            row.resize(longest);
+            for (auto& n : row) names.push_back(n);
+        }
+        perRow = int(longest);
+    } else if (mode == "sheet" || mode == "picture") {
         for (int i = 3; i < argc; ++i) names.push_back(argv[i]);
     } else if (mode == "heads") {
         const int first = argc > 3 ? std::atoi(argv[3]) : 1, count = argc > 4 ? std::atoi(argv[4]) : 32;
@@ -107,11 +133,15 @@ int main(int argc, char** argv) {
     }
     std::vector<art::Image> images;
     for (const auto& name : names) {
+        if (name.empty()) {   // a blank cell of the clips sheet
+            images.push_back(art::Image{1, 1, std::vector<std::uint8_t>(4, 0)});
+            continue;
+        }
         auto image = art::DrawPicture(name);
         if (!image) return Fail("no picture '" + name + "'");
         images.push_back(std::move(*image));
     }
     if (images.empty()) return Fail("no pictures named");
-    const art::Image result = mode == "picture" ? images.front() : Sheet(images, mode == "items" ? 8 : 8);
+    const art::Image result = mode == "picture" ? images.front() : Sheet(images, perRow, ground);
     return art::SavePng(Zoom(result, zoom), out) ? 0 : Fail("cannot write " + out);
 }

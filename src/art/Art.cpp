@@ -62,6 +62,7 @@ void EnsureBuiltins() {
         builtin::RegisterMusic();
         builtin::RegisterKitPictures();
         builtin::RegisterCampaignMap();
+        builtin::RegisterTacticPieces();
     });
 }
 

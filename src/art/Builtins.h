@@ -18,6 +18,7 @@ void RegisterEffects();
 void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
 void RegisterCampaignMap();   // CampaignMapArt.cpp: the campaign map, from content/CampaignMap.xml
+void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
