@@ -21,6 +21,45 @@
 //                                      gives (1280x960, one pixel per map unit, the map's centre at
 //                                      the picture's centre): sea, land, rivers, mountains, roads
 //                                      along the nodes and a mark at each city; none without the file
+//   "Magic/..."                       the pieces of the battle's tactic effects (src/art/TacticArt.cpp
+//                                      holds the table; content/Catalogue.xml's block is written from it
+//                                      by tools/tactic_catalogue). One rule for every clip: a piece has at
+//                                      most one clip, named like the piece, and frame k of clip NAME is the
+//                                      picture NAME/k (prefix "NAME/"), at the size of sprite NAME; picture
+//                                      NAME alone is frame 0. Pictures face the picture's left (a Right
+//                                      figure's way); the Left men's scale mirrors them. Sizes at scale 1:
+//       Archer/ArcherRed, ArcherGreen, FireArcherRed, FireArcherGreen  96x96 Bottom, 5 frames 8/s once:
+//           0-2 the nocked arrow's head at (-30,20) (-45,45) (-32,80) from the pivot (y up), where the
+//           fire archer's flame child rides; 3 the loose (arrow gone); 4 follow-through, held
+//       Archer/Flame 24x32 Bottom, loops 3 at 12/s: the flame child, its foot on the arrow head
+//       Archer/ArrowUp, ArrowDown 48x48 Center, stills at 45 degrees; FireArrowUp, FireArrowDown the
+//           same burning, loop 3 at 12/s
+//       MoonArrow/MoonArrow 96x56, SunArrow/SunArrow 96x64 Center, loop 3 at 12/s; Dart/Dart 48x48
+//           Center, loop 4 at 20/s (a quarter turn a frame); MoonArrow/MoonArrowExplode,
+//           SunArrow/SunArrowExplode 80x80 Center, 6 at 15/s once; Misc/Explode 64x64 Center, 7 at
+//           15/s once; the bursts are hidden by their templates after the last frame
+//       HalfMoonChopped/HalfMoonChopped 64x96 Center, loop 3 at 12/s; GuiJi/GuiJi 160x64 Center,
+//           loop 3 at 12/s; FenShenZhan/FenShenZhan 160x128 Bottom still; FenShenZhan/FenShenZhanBottom
+//           192x40 Left still (the shadow, its left end at the pivot); ShenGuiLuanWu/ShenGuiLuanWu1..4
+//           128x128 Center stills (level, rising, falling, crossed slash)
+//       ChongChe/ChongChe 160x112 Bottom, loop 4 at 12/s; BaMenJinSuo/BaMenJinSuo 320x320 and
+//           BaMenJinSuo/Lock 96x128 Center stills (the sign's two parts); 2666 16x16 the heal's mote,
+//           YellowDragon/YellowDragonParticle1 16x16 a spark (particle pictures, tint white)
+//       YellowDragon/YellowDragon 144x240 Bottom still; YellowDragon/FireUp, FireDown 40x96 Center,
+//           loop 3 at 12/s; YellowDragon/FireExplode 128x112 Bottom, 7 at 15/s once, hidden after
+//       FireDragon/FireDragon1 96x80, FireDragon2 64x72, FireDragon3 72x64 Center, loop 8 at 10/s:
+//           one sway wave; pieces shown 0.2 s apart run 2 frames apart and join into one body
+//       BaMianHuo/BaMianHuo 48x72 Bottom, loop 3 at 12/s
+//       LightningStroke/LightningStroke 48x320, LightningStrokeHead 128x384 Bottom, 6 at 15/s once,
+//           hidden after: 0 strike, 1 branches, 2 dim, 3 strikes again, 4-5 fade
+//       MagicSword/MagicSwordUp 24x96 Center, MagicSwordDown 20x72 and MagicSwordDownMain 32x120 Bottom
+//           (point at the pivot) stills; MagicSword/MagicSwordPartical 96x96 Center, 6 at 15/s once
+//       JuShi/JuShi 128x112 Bottom, 6 at 10/s once when asked, held: 0 loaded, 3 the stone leaves;
+//           JuShi/JuShiDown 48x64 Center, loop 3 at 12/s; JuShi/JuShiParticle 96x72 Bottom, 6 at 12/s
+//           once, hidden after
+//       TuShi/TuShi 128x128 Bottom, 5 at 12/s once, the standing spikes held; Tornado/Tornado 96x176
+//           Bottom, loop 4 at 12/s (drawn for rotation zero, scale 1); Mine/Mine 80x112 Bottom, 7 at
+//           14/s once, hidden after
 //
 // Built-in sounds (all 44100 Hz, 2 channels):
 //   "00038" the button click; the others: 00001 volley of arrows, 00002 war horn, 00004 arrow or

@@ -72,13 +72,13 @@ using E = ClipEnd;
 // the Left men's scale is mirrored. Sizes are at scale 1: most pieces stand at scale 0.5.
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
-        {{"Magic/Archer/ArcherRed", 112, 112, "Bottom", 5, 8, E::Holds,
+        {{"Magic/Archer/ArcherRed", 96, 96, "Bottom", 5, 8, E::Holds,
           "kneeling archer drawing his bow; frames 0-2 the nocked arrow's head at (-30,20), (-45,45), "
           "(-32,80) from the pivot (y up), 3 the loose (arrow gone), 4 follow-through"}, ArcherRed},
-        {{"Magic/Archer/ArcherGreen", 112, 112, "Bottom", 5, 8, E::Holds, "as ArcherRed, in green"}, ArcherGreen},
-        {{"Magic/Archer/FireArcherRed", 112, 112, "Bottom", 5, 8, E::Holds,
+        {{"Magic/Archer/ArcherGreen", 96, 96, "Bottom", 5, 8, E::Holds, "as ArcherRed, in green"}, ArcherGreen},
+        {{"Magic/Archer/FireArcherRed", 96, 96, "Bottom", 5, 8, E::Holds,
           "as ArcherRed with a tow-wrapped arrow head and a fire pot; the flame child rides the head"}, FireArcherRed},
-        {{"Magic/Archer/FireArcherGreen", 112, 112, "Bottom", 5, 8, E::Holds, "as FireArcherRed, in green"}, FireArcherGreen},
+        {{"Magic/Archer/FireArcherGreen", 96, 96, "Bottom", 5, 8, E::Holds, "as FireArcherRed, in green"}, FireArcherGreen},
         {{"Magic/Archer/Flame", 24, 32, "Bottom", 3, 12, E::Loops, "the fire archer's flame child, its foot on the arrow head"}, ArcherFlame},
         {{"Magic/Archer/ArrowUp", 48, 48, "Center", 0, 0, E::Loops, "an arrow flying up and forward at 45 degrees"}, ArrowUp},
         {{"Magic/Archer/FireArrowUp", 48, 48, "Center", 3, 12, E::Loops, "a burning arrow flying up and forward"}, FireArrowUp},
@@ -118,7 +118,7 @@ const std::vector<Entry>& Entries() {
         {{"Magic/FireDragon/FireDragon3", 72, 64, "Center", 8, 10, E::Loops, "the tail, the same wave"}, FireDragonTail},
         {{"Magic/BaMianHuo/BaMianHuo", 48, 72, "Bottom", 3, 12, E::Loops, "tongues of flame"}, FlameTongues},
 
-        {{"Magic/LightningStroke/LightningStroke", 64, 320, "Bottom", 6, 15, E::Hides,
+        {{"Magic/LightningStroke/LightningStroke", 48, 320, "Bottom", 6, 15, E::Hides,
           "a jagged bolt striking the pivot: 0 strike, 1 branches, 2 dim, 3 strikes again, 4-5 fade"}, Bolt},
         {{"Magic/LightningStroke/LightningStrokeHead", 128, 384, "Bottom", 6, 15, E::Hides, "a heavier bolt, the same frames"}, HeavyBolt},
         {{"Magic/MagicSword/MagicSwordUp", 24, 96, "Center", 0, 0, E::Loops, "a flying sword, point up"}, SwordUp},
@@ -134,7 +134,7 @@ const std::vector<Entry>& Entries() {
         {{"Magic/TuShi/TuShi", 128, 128, "Bottom", 5, 12, E::Holds,
           "stone spikes bursting from the ground once: 0 cracks, 1-2 the spikes shoot up, 3-4 standing (held)"}, StoneSpikes},
         {{"Magic/Tornado/Tornado", 96, 176, "Bottom", 4, 12, E::Loops, "an upright whirlwind, drawn for rotation zero and scale 1"}, Whirlwind},
-        {{"Magic/Mine/Mine", 96, 128, "Bottom", 7, 14, E::Hides, "an eruption of earth and fire"}, Mine},
+        {{"Magic/Mine/Mine", 80, 112, "Bottom", 7, 14, E::Hides, "an eruption of earth and fire"}, Mine},
     };
     return entries;
 }

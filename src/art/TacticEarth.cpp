@@ -148,7 +148,7 @@ void Whirlwind(cairo_t* cr, const Frame& f) {
 void Mine(cairo_t* cr, const Frame& f) {
     Rng shape = f.Stream();
     const double t = f.T();
-    const double x = 48, ground = 122;
+    const double x = f.w / 2.0, ground = f.h - 6;
     // The scorched pit widens.
     Wash(cr, x, ground, 16 + 24 * std::min(1.0, t * 2), 6, {0.10, 0.07, 0.05}, 0.8);
     if (f.index == 0) {
@@ -169,13 +169,13 @@ void Mine(cairo_t* cr, const Frame& f) {
     s.sparks = 8;
     s.debris = 14;
     s.debrisColour = kEarth;
-    Burst(cr, x, ground - 34, 32, std::min(1.0, t * 1.1), s, shape);
+    Burst(cr, x, ground - 32, 28, std::min(1.0, t * 1.1), s, shape);
     if (column > 0.02) {
-        Flame(cr, x, ground, 30, 100 * column, shape.Uniform(-6, 6), kFire, 0.95);
+        Flame(cr, x, ground, 28, 90 * column, shape.Uniform(-6, 6), kFire, 0.95);
         Flame(cr, x - 14, ground, 16, 50 * column, -5, kFire, 0.85);
         Flame(cr, x + 14, ground, 16, 56 * column, 5, kFire, 0.85);
     }
-    Rubble(cr, x, ground - 10, 70, t, 16, kEarth, shape);
+    Rubble(cr, x, ground - 10, 60, t, 16, kEarth, shape);
 }
 
 }  // namespace art::tactic

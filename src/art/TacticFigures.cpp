@@ -22,9 +22,9 @@ struct SideColours {
 constexpr SideColours kRed{{0.66, 0.16, 0.11}, {0.42, 0.08, 0.06}, {0.85, 0.20, 0.14}};
 constexpr SideColours kGreen{{0.20, 0.45, 0.28}, {0.10, 0.27, 0.16}, {0.30, 0.62, 0.36}};
 
-// Where the bow hand, the nock and the arrow head are in each frame of the draw. The heads of
-// frames 0-2 sit where the fire archer's flame child is placed: pivot (56, 112) plus
-// (-30, 20), (-45, 45), (-32, 80) with y up.
+// Where the bow hand, the nock and the arrow head are in each frame of the draw, round a pivot at
+// (56, 112). The heads of frames 0-2 sit where the fire archer's flame child is placed: the pivot
+// plus (-30, 20), (-45, 45), (-32, 80) with y up.
 struct Pose { Point tip, nock, drawHand; bool arrow; bool drawn; };
 Pose ArcherPose(int frame) {
     switch (frame) {
@@ -39,6 +39,8 @@ Pose ArcherPose(int frame) {
 void Limb(cairo_t* cr, Point a, Point b, double width, Rgb c) { BrushStroke(cr, {a, b}, width, c, 1, 0.25); }
 
 void ArcherFigure(cairo_t* cr, const Frame& f, const SideColours& side, bool fire) {
+    // The pose is laid out round a pivot at (56, 112); the picture's own pivot is its bottom centre.
+    cairo_translate(cr, f.w / 2.0 - 56, f.h - 112);
     const Pose pose = ArcherPose(f.index);
     const Rgb trousers{0.20, 0.17, 0.15}, boot{0.08, 0.07, 0.07}, skin{0.88, 0.70, 0.52};
     const Rgb wood = palette::wood, iron = palette::iron;

@@ -432,7 +432,7 @@ void BoltFrames(cairo_t* cr, const Frame& f, double width, int strands, int bran
     for (int s = 0; s < strands; ++s) {
         // Sideways wander is a share of the width, so a tall narrow bolt stays in its picture.
         const Point top{cx + rng.Uniform(-f.w * 0.2, f.w * 0.2), 0};
-        auto line = Jagged(top, {cx, h - 2}, 0.22 * f.w / h, 6, rng);
+        auto line = Jagged(top, {cx, h - 2}, 0.5 * f.w / h, 7, rng);
         for (Point& p : line) p.x = std::clamp(p.x, width * 2, f.w - width * 2);
         BoltStroke(cr, line, width * (s == 0 ? 1.0 : 0.5), halo, alpha);
         const bool showBranches = f.index == 1 || f.index == 3 || f.index == 4 || strands > 1;

@@ -108,7 +108,7 @@ void Burst(cairo_t* cr, double x, double y, double r, double t, const BurstStyle
         }
     }
     // The fire ball: lobes swell fast, then darken and thin into the smoke.
-    const double fire = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4;
+    const double fire = t < 0.6 ? 1.0 : 1.0 - 0.85 * (t - 0.6) / 0.4;   // a last glow stays in the final frame
     if (fire > 0) {
         const double grow = 0.55 + 0.45 * std::sqrt(std::min(1.0, t / 0.45));
         const Rgb outer = t < 0.45 ? s.fire.outer : s.fire.outer.Mix(s.smoke, std::min(1.0, (t - 0.45) * 1.6));
