@@ -421,6 +421,16 @@ void DragonSpark(cairo_t* cr, const Frame&) {
 // ---- lightning ----
 
 namespace {
+// Squeezes the line's sideways wander about x = centre into [lo, hi], keeping its shape.
+void FitAcross(std::vector<Point>& line, double centre, double lo, double hi) {
+    double k = 1;
+    for (const Point& p : line) {
+        if (p.x > hi) k = std::min(k, (hi - centre) / (p.x - centre));
+        if (p.x < lo) k = std::min(k, (centre - lo) / (centre - p.x));
+    }
+    for (Point& p : line) p.x = centre + (p.x - centre) * std::max(0.0, k);
+}
+
 void BoltFrames(cairo_t* cr, const Frame& f, double width, int strands, int branches, Rgb halo) {
     const double cx = f.w / 2.0, h = f.h;
     // Frames 0-2 are one stroke; frame 3 strikes again along a new path.
@@ -433,14 +443,17 @@ void BoltFrames(cairo_t* cr, const Frame& f, double width, int strands, int bran
         // Sideways wander is a share of the width, so a tall narrow bolt stays in its picture.
         const Point top{cx + rng.Uniform(-f.w * 0.2, f.w * 0.2), 0};
         auto line = Jagged(top, {cx, h - 2}, 0.5 * f.w / h, 7, rng);
-        for (Point& p : line) p.x = std::clamp(p.x, width * 2, f.w - width * 2);
+        const double margin = width * 2.4;   // the halo's half-width: no cut edges
+        FitAcross(line, cx, margin, f.w - margin);
         BoltStroke(cr, line, width * (s == 0 ? 1.0 : 0.5), halo, alpha);
         const bool showBranches = f.index == 1 || f.index == 3 || f.index == 4 || strands > 1;
         for (int b = 0; b < branches && showBranches; ++b) {
             const Point from = line[std::size_t(rng.Range(4, int(line.size()) - 8))];
             const double dx = rng.Uniform(0.12, 0.3) * f.w * (rng.Chance(0.5) ? 1 : -1);
-            const Point to{std::clamp(from.x + dx, 2.0, f.w - 2.0), from.y + rng.Uniform(0.08, 0.2) * h};
-            BoltStroke(cr, Jagged(from, to, 0.2, 4, rng), width * 0.4, halo, alpha * 0.85);
+            const Point to{std::clamp(from.x + dx, margin, f.w - margin), from.y + rng.Uniform(0.08, 0.2) * h};
+            auto branch = Jagged(from, to, 0.2, 4, rng);
+            FitAcross(branch, from.x, margin * 0.5, f.w - margin * 0.5);
+            BoltStroke(cr, branch, width * 0.4, halo, alpha * 0.85);
         }
     }
 }
