@@ -24,6 +24,7 @@ public:
     void ResetToBeginning();        // back to `from`, not playing
     void Sample(float factor);      // shows the value at factor 0..1
     bool IsPlaying() const { return playing; }
+    bool IsForward() const { return direction > 0; }   // it last played, or plays, towards `to`
     float Factor() const { return factor; }
 
 protected:
