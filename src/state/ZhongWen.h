@@ -112,6 +112,7 @@ public:
     std::string cheatSelectGeneral = "请先选择武将!";  // select a general first!
     std::string cheatFailChangeCity = "不能更改城市!";  // the city cannot be changed!
     std::string cheatFailChangeKing = "不能更改君主!";  // the king cannot be changed!
+    std::string cundangshibai = "存档失败!";  // the save failed!: the save screens' tip
     std::string speedUp = "加速";  // speed up
     std::string normalSpeed = "正常";  // normal: label of that button while the battle runs sped up
     // Whole duel opening lines, and pairs around the speaker's own name (2d, name, 2d+1).
