@@ -63,6 +63,7 @@ void EnsureBuiltins() {
         builtin::RegisterKitPictures();
         builtin::RegisterCampaignMap();
         builtin::RegisterTacticPieces();
+        builtin::RegisterControlPictures();
     });
 }
 

@@ -17,6 +17,9 @@
 //   "UI/Button/WxH/Normal"            lacquer button; ".../Held" pressed in, ".../Disabled" greyed
 //   "UI/TextBack/WxH"                 soft ink wash behind a line of text, fading out at its ends
 //   "UI/Paper/WxH"                    plain parchment ground for a whole screen
+//   "UI/DropDown/Field", ".../Frame"  a drop-down list's field (136x28, a tab with an arrow at its
+//                                      right end) and its open frame (136x212, dark lacquer)
+//   "UI/SliderTrack", "UI/SliderThumb" a slider's groove and the lacquer bar in it, 210x20, stretchable
 //   "Map/Campaign"                    the campaign map, opaque, at the extent content/CampaignMap.xml
 //                                      gives (1280x960, one pixel per map unit, the map's centre at
 //                                      the picture's centre): sea, land, rivers, mountains, roads

@@ -19,6 +19,7 @@ void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
 void RegisterCampaignMap();   // CampaignMapArt.cpp: the campaign map, from content/CampaignMap.xml
 void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
+void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the slider's track and thumb
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();

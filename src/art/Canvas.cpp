@@ -187,6 +187,16 @@ void FillLit(cairo_t* cr, Rgb c, double shade, double x, double y, double w, dou
     cairo_new_path(cr);
 }
 
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
 void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);

@@ -77,6 +77,9 @@ void FillLit(cairo_t* cr, Rgb c, double shade, double x, double y, double w, dou
 // A parchment rectangle with soft blotches and darker edges.
 void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rng);
 
+// A rectangle with rounded corners (radius r, at most half a side), left on cr as a path.
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
 // A soft-edged blob of colour (a wash), radius r, for blush, glow and shadow.
 void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha);
 

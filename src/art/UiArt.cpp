@@ -13,16 +13,6 @@ int FrameSlice() { return 32; }
 
 namespace {
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
-
 // A small square key-pattern knot in a corner, turned by quarter turns.
 void CornerKnot(cairo_t* cr, double cx, double cy, double s, int quarter) {
     cairo_save(cr);
