@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Sprites.h"
+#include "editor/CMTemplates.h"
 #include "engine/World.h"
 #include "ui/UiKit.h"
 
@@ -24,4 +25,5 @@ void BuildPlaceholderTitle() {
 void RegisterGameScenes() {
     uikit::RegisterTemplates();   // portraits, item pictures, the click trail's sparks
     engine::Scenes::Register("StartScene", 0, BuildPlaceholderTitle);
+    cmtemplates::RegisterCheatMaker();   // the scenario editor: "CheatMaker" and its templates
 }
