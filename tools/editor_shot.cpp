@@ -1,8 +1,9 @@
 // Pictures of the scenario editor as a player sees it, drawn offscreen by the window backend:
 //   editor_shot OUT_DIR [SCENARIO]
-// writes OUT_DIR/editor_menu.png (the main menu), editor_city.png (the city panel with a city
-// chosen), editor_general_list.png (the general panel with a general chosen and the city list
-// open) and editor_king.png (the king panel). The clicks go through the window's own event queue.
+// writes into OUT_DIR: editor_menu.png (the main menu), editor_city.png (the city panel with a city
+// chosen), editor_general.png (the general panel with a general chosen), editor_general_list.png
+// (the same with the city list open) and editor_king.png (the king panel). The clicks go through
+// the window's own event queue.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     s.Tap(0, -56, 60);
     s.Tap(-119, 175, 10);
     s.Tap(-119, 140 - 24 * 3, 10);
+    ok = s.Shot(out + "/editor_general.png") && ok;
     s.Tap(-119, 85, 10);
     ok = s.Shot(out + "/editor_general_list.png") && ok;
 

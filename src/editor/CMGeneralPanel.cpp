@@ -118,9 +118,9 @@ bool CMGeneralPanel::OnCitySelectChange(int c) {
     if (c == g.city) return true;
     RemoveGeneralFromCityAndArmy();
     g.city = c;
-    if (city->king == -1 && g.king != -1) {
+    if (KingInfo* king = info.GetKingInfo(g.king); city->king == -1 && king) {
         city->king = g.king;
-        info.GetKingInfo(g.king)->cities.push_back(c);
+        king->cities.push_back(c);
     } else {
         g.king = city->king;
     }

@@ -10,7 +10,7 @@ void CMKingPanel::Start() {
     const int row = cm::RowOf(kingIdxList, Controller::kingIndex);
     engine::Ref<CMKingPanel> self = this;
     kingPopupList = MakePopupList(gameObject(), {}, rows, [self](int r) { return self && self->OnSelectChange(r); });
-    if (auto* popup = kingPopupList.Get()) popup->OnItemSelected(row < 0 ? 0 : row);
+    if (auto* popup = kingPopupList.Get(); popup && !kingIdxList.empty()) popup->OnItemSelected(row < 0 ? 0 : row);
 }
 
 bool CMKingPanel::OnSelectChange(int row) {

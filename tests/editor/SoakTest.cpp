@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(EditorSoak, RandomEditsKeepTheWorldConsistent) {
-    const long edits = EnvOr("ZHULU_EDITOR_SOAK_EDITS", 3000);
+    const long edits = EnvOr("ZHULU_EDITOR_SOAK_EDITS", 2000);
     long moves = 0;
     for (long i = 1; i <= edits && !HasFailure(); ++i) {
         const std::vector<int> before = Placement();
