@@ -61,7 +61,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject());
     GameObject* raw = object.get();
     raw->name = std::move(name);
-    World::Get().Register(raw, std::move(object));
+    World::Get().Register(std::move(object));
     if (parent && !parent->destroyed) {
         raw->parent = parent;
         parent->children.push_back(raw);
@@ -123,14 +123,15 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (destroyed || newParent == parent) return;
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == this) {
-            Log::Error("SetParent would make a cycle: " + name);
+            Log::Error("GameObject::SetParent: '" + name + "' under '" + newParent->name +
+                       "' would make a cycle; move the new parent out of its subtree first");
             return;
         }
     if (newParent && newParent->destroyed) return;
     Vec3 world = Position();
     bool wasActive = ActiveInHierarchy();
     if (parent) {
-        auto& sib = parent->children;
+        auto& sib = parent->Kids();
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
         World::Get().RemoveRoot(this);
@@ -143,9 +144,16 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (bool nowActive = ActiveInHierarchy(); nowActive != wasActive) World::Get().PropagateActivation(this, nowActive);
 }
 
+void GameObject::DropDeadChildren() const {
+    children.erase(std::remove_if(children.begin(), children.end(), [](const GameObject* c) { return c->destroyed; }),
+                   children.end());
+    deadChildren = 0;
+}
+
 GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= int(children.size())) return nullptr;
-    return children[size_t(index)];
+    const auto& kids = Kids();
+    if (index < 0 || index >= int(kids.size())) return nullptr;
+    return kids[size_t(index)];
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -154,7 +162,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
-        for (auto* child : at->children)
+        for (auto* child : at->Kids())
             if (child->name == part) { next = child; break; }
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -163,7 +171,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent ? parent->children : const_cast<std::vector<GameObject*>&>(World::Get().Roots());
+    auto& list = parent ? parent->Kids() : World::Get().RootList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
@@ -172,7 +180,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 int GameObject::SiblingIndex() const {
-    const auto& list = parent ? parent->children : World::Get().Roots();
+    const auto& list = parent ? parent->Kids() : World::Get().Roots();
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : int(it - list.begin());
 }

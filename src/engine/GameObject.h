@@ -6,11 +6,13 @@
 // its parent's children and every look-up, and its Refs read empty. Its memory
 // is freed at frame end, so a handler may destroy its own object and finish.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -21,6 +23,11 @@ namespace engine {
 
 class GameObject;
 class World;
+
+namespace detail {
+struct RoutineEntry;                                  // World's record of a running routine
+using CallKey = std::pair<double, std::uint64_t>;     // a delayed call's due time and arming order
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -78,6 +85,10 @@ private:
     bool startQueued = false;
     bool destroyed = false;
     std::unordered_map<std::string, std::function<void(const std::any&)>> methods;
+    // Its own delayed calls and routines, so that a cancel, a stop or a death
+    // touches only these and not every one in the world.
+    std::vector<detail::CallKey> callKeys;
+    std::vector<detail::RoutineEntry*> routineEntries;
 };
 
 class GameObject : public Object {
@@ -103,11 +114,11 @@ public:
 
     GameObject* Parent() const { return parent; }
     void SetParent(GameObject* newParent, bool keepWorldPosition = false);
-    int  ChildCount() const { return int(children.size()); }
+    int  ChildCount() const { return int(Kids().size()); }
     GameObject* GetChild(int index) const;          // nullptr out of range
     GameObject* FirstChild() const { return GetChild(0); }
     GameObject* FindChild(std::string_view path) const;  // direct child by name, or "a/b/c"
-    const std::vector<GameObject*>& Children() const { return children; }
+    const std::vector<GameObject*>& Children() const { return Kids(); }
     void SetSiblingIndex(int index);
     int  SiblingIndex() const;
 
@@ -143,7 +154,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto* child : children)
+        for (auto* child : Kids())
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -185,11 +196,20 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* child : children) child->CollectInChildren<T>(out, includeInactive);
+        for (auto* child : Kids()) child->CollectInChildren<T>(out, includeInactive);
     }
 
+    // A destroyed child leaves `children` when the list is next read, or at
+    // frame end: many deaths under one parent then cost one pass, not one each.
+    std::vector<GameObject*>& Kids() const {
+        if (deadChildren) DropDeadChildren();
+        return children;
+    }
+    void DropDeadChildren() const;
+
     GameObject* parent = nullptr;
-    std::vector<GameObject*> children;
+    mutable std::vector<GameObject*> children;   // read through Kids()
+    mutable int deadChildren = 0;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool destroyed = false;

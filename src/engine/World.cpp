@@ -1,3 +1,4 @@
+// World.cpp: the frame loop, the object tree's plumbing, delayed calls and routines.
 #include "engine/World.h"
 
 #include <algorithm>
@@ -49,10 +50,11 @@ void Scenes::Load(const std::string& name) { World::Get().RequestLoad(name); }
 void Scenes::Load(int buildIndex) {
     for (auto& e : SceneTable())
         if (e.index == buildIndex) { World::Get().RequestLoad(e.name); return; }
-    Log::Error("no scene with build index " + std::to_string(buildIndex));
+    Log::Error("Scenes::Load: no scene with build index " + std::to_string(buildIndex) +
+               "; register one with Scenes::Register");
 }
-const std::string& Scenes::Current() { return World::Get().SceneName(); }
-int Scenes::CurrentIndex() { return World::Get().SceneIndex(); }
+const std::string& Scenes::Current() { return World::Get().sceneName; }
+int Scenes::CurrentIndex() { return World::Get().sceneIndex; }
 
 void Templates::Register(const std::string& path, TemplateFactory factory) { TemplateTable()[path] = std::move(factory); }
 bool Templates::Exists(const std::string& path) { return TemplateTable().count(path) != 0; }
@@ -61,7 +63,7 @@ void Templates::Clear() { TemplateTable().clear(); }
 GameObject* Templates::Instantiate(const std::string& path, Vec3 position, GameObject* parent) {
     auto it = TemplateTable().find(path);
     if (it == TemplateTable().end()) {
-        Log::Error("no template at " + path);
+        Log::Error("Templates::Instantiate: no template '" + path + "'; register it with Templates::Register");
         return nullptr;
     }
     GameObject* object = it->second();
@@ -93,8 +95,14 @@ void World::ResetForTests() {
     w.DestroyRoots(false);
     w.FreeDestroyed();
     w.calls.clear();
-    for (auto& r : w.routines) if (r.handle) r.handle.destroy();
+    for (auto& r : w.routines) if (r->handle) r->handle.destroy();
     w.routines.clear();
+    for (auto& o : w.owned)   // objects that outlived the rounds of destroys keep no stale timers
+        for (auto& c : o->components) {
+            c->callKeys.clear();
+            c->routineEntries.clear();
+        }
+    w.anyRoutineDead = false;
     w.laterDestroys.clear();
     w.pendingStarts.clear();
     w.pendingLoad.clear();
@@ -107,9 +115,16 @@ void World::ResetForTests() {
     Input::Reset();
 }
 
-void World::Register(GameObject*, std::unique_ptr<GameObject> object) { owned.push_back(std::move(object)); }
+void World::Register(std::unique_ptr<GameObject> object) { owned.push_back(std::move(object)); }
 void World::AddRoot(GameObject* object) { roots.push_back(object); }
-void World::RemoveRoot(GameObject* object) { roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end()); }
+void World::RemoveRoot(GameObject* object) {
+    auto& list = RootList();
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+}
+void World::DropDeadRoots() const {
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [](const GameObject* r) { return r->destroyed; }), roots.end());
+    deadRoots = 0;
+}
 void World::Track(Component* c) { if (c) components.push_back(c); }
 
 void World::QueueStart(Component* c) {
@@ -151,7 +166,7 @@ void World::PropagateActivation(GameObject* o, bool nowActive) {
         }
     }
     std::vector<Ref<GameObject>> kids;
-    for (auto* child : o->children) kids.emplace_back(child);
+    for (auto* child : o->Kids()) kids.emplace_back(child);
     for (auto& k : kids)
         if (GameObject* child = k.Get(); child && child->activeSelf && child->parent == o)
             PropagateActivation(child, nowActive);
@@ -161,7 +176,7 @@ void World::DestroyTree(GameObject* o) {
     if (o->destroyed) return;
     o->destroyed = true;
     anyDestroyed = true;
-    std::vector<GameObject*> kids = o->children;
+    std::vector<GameObject*> kids = o->Kids();
     // A snapshot: on-destroy may add components to this object.
     std::vector<Component*> comps;
     for (auto& c : o->components) comps.push_back(c.get());
@@ -174,24 +189,22 @@ void World::DestroyTree(GameObject* o) {
 
 void World::DestroyObject(GameObject* o) {
     if (o->destroyed) return;
-    if (o->parent) {
-        auto& sib = o->parent->children;
-        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
-    } else {
-        RemoveRoot(o);
-    }
+    // Out of its parent's children (or the roots) as soon as anyone looks.
+    if (o->parent) ++o->parent->deadChildren;
+    else ++deadRoots;
     DestroyTree(o);
 }
 
 void World::DestroyRoots(bool keepPersistent) {
     for (int round = 0;; ++round) {
         std::vector<GameObject*> doomed;
-        for (auto* r : roots)
+        for (auto* r : RootList())
             if (!keepPersistent || !r->persistent) doomed.push_back(r);
         if (doomed.empty()) return;
         if (round == kDestroyRounds) {
-            Log::Error("objects keep appearing while the scene " + sceneName + " goes; " +
-                       std::to_string(doomed.size()) + " left");
+            Log::Error("World::DestroyRoots: objects keep appearing while the scene '" + sceneName + "' goes; " +
+                       std::to_string(doomed.size()) + " left. An on-destroy that makes objects should not make "
+                       "them while its scene unloads");
             return;
         }
         for (auto* r : doomed) DestroyObject(r);
@@ -209,6 +222,7 @@ void World::DestroyComponent(Component* c) {
     if (c->awoken) c->OnDestroy();
     CancelCalls(c, nullptr);
     StopRoutines(c, -1);
+    c->routineEntries.clear();   // marked dead: they go with the dead at frame end
     c->EndLife();
 }
 
@@ -218,50 +232,66 @@ void World::DestroyLater(GameObject* object, float seconds) {
 
 // ---- delayed calls ----
 
+void World::InsertCall(const CallKey& key, Call call) {
+    if (Component* c = call.owner.Get()) c->callKeys.push_back(key);
+    calls.emplace(key, std::move(call));
+}
+
+void World::EraseCall(std::map<CallKey, Call>::iterator it) {
+    if (Component* c = it->second.owner.Get()) {
+        auto& keys = c->callKeys;
+        if (auto k = std::find(keys.begin(), keys.end(), it->first); k != keys.end()) keys.erase(k);
+    }
+    calls.erase(it);
+}
+
 void World::ArmCall(Component* c, const std::string& method, float delay, float repeat) {
     if (!c || c->destroyed) return;
     if (!c->HasMethod(method)) {
-        Log::Error("delayed call of unknown method " + method + " on " + (c->owner ? c->owner->name : std::string("?")));
+        Log::Error("Component::Invoke: no method '" + method + "' on " + (c->owner ? c->owner->name : std::string("?")) +
+                   "; register it with RegisterMethod before arming a call");
         return;
     }
-    Call call{Ref<Component>(c), c, method, gameTime + double(std::max(delay, 0.0f)), repeat, nextSeq++};
-    // After every call due at or before this one: ties keep arming order.
-    auto at = std::upper_bound(calls.begin(), calls.end(), call.due,
-                               [](double due, const Call& k) { return due < k.due; });
-    calls.insert(at, std::move(call));
+    InsertCall({gameTime + double(std::max(delay, 0.0f)), nextSeq++}, Call{Ref<Component>(c), method, repeat});
 }
 
-void World::CancelCalls(const Component* c, const std::string* method) {
-    calls.erase(std::remove_if(calls.begin(), calls.end(),
-                               [&](const Call& k) { return k.raw == c && (!method || k.method == *method); }),
-                calls.end());
+void World::CancelCalls(Component* c, const std::string* method) {
+    auto& keys = c->callKeys;
+    keys.erase(std::remove_if(keys.begin(), keys.end(),
+                              [&](const CallKey& key) {
+                                  auto it = calls.find(key);
+                                  if (it == calls.end()) return true;
+                                  if (method && it->second.method != *method) return false;
+                                  calls.erase(it);
+                                  return true;
+                              }),
+               keys.end());
 }
 
 bool World::HasCall(const Component* c, const std::string& method) const {
-    return std::any_of(calls.begin(), calls.end(), [&](const Call& k) { return k.raw == c && k.method == method && k.owner; });
+    return std::any_of(c->callKeys.begin(), c->callKeys.end(), [&](const CallKey& key) {
+        auto it = calls.find(key);
+        return it != calls.end() && it->second.method == method && it->second.owner;
+    });
 }
 
 void World::RunDueCalls() {
-    // Only calls armed before this step may fire now; the rest wait a frame,
-    // so a call that re-arms itself with no delay cannot spin.
-    const std::uint64_t cutoff = nextSeq;
-    for (;;) {
-        auto it = std::find_if(calls.begin(), calls.end(), [&](const Call& k) { return k.seq < cutoff && k.due <= gameTime + kTimeSlack; });
-        if (it == calls.end()) break;
-        Call call = std::move(*it);
-        calls.erase(it);                 // off the queue first: the call may re-arm or destroy
+    // Only the calls due when this step begins may fire now; a call armed
+    // during it waits a frame, so a call that re-arms itself with no delay
+    // cannot spin. The queue's order makes them a prefix.
+    std::vector<CallKey> due;
+    for (auto it = calls.begin(); it != calls.end() && it->first.first <= gameTime + kTimeSlack; ++it)
+        due.push_back(it->first);
+    for (const CallKey& key : due) {
+        auto it = calls.find(key);
+        if (it == calls.end()) continue;   // an earlier call cancelled it
+        Call call = it->second;
+        EraseCall(it);                     // off the queue first: the call may re-arm or destroy
         // A hidden object's calls still fire (a panel that slid out closes by
         // one); only death drops them.
         Component* c = call.owner.Get();
         if (!c) continue;
-        if (call.repeat > 0) {
-            Call again = call;
-            again.due = call.due + call.repeat;
-            again.seq = nextSeq++;
-            auto at = std::upper_bound(calls.begin(), calls.end(), again.due,
-                                       [](double due, const Call& k) { return due < k.due; });
-            calls.insert(at, std::move(again));
-        }
+        if (call.repeat > 0) InsertCall({key.first + call.repeat, nextSeq++}, call);
         c->CallMethod(call.method);
     }
 }
@@ -270,70 +300,84 @@ void World::RunDueCalls() {
 
 int World::StartRoutine(Component* c, Routine routine) {
     if (!c || c->destroyed || routine.Done()) return 0;
-    RoutineEntry e;
+    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry& e = *entry;
     e.id = nextRoutineId++;
     e.owner = Ref<Component>(c);
-    e.raw = c;
     e.handle = routine.Release();
-    routines.push_back(std::move(e));
-    int id = routines.back().id;
-    ResumeRoutine(routines.size() - 1);
-    return id;
+    routines.push_back(std::move(entry));
+    c->routineEntries.push_back(&e);
+    ResumeRoutine(e);   // entries stay in place, so `e` outlives routines it starts
+    return e.id;
 }
 
-void World::ResumeRoutine(size_t index) {
-    Routine::Handle h = routines[index].handle;
-    int id = routines[index].id;
+void World::ResumeRoutine(RoutineEntry& e) {
+    Routine::Handle h = e.handle;
     h.resume();
-    // The routine may have started others: find our entry again.
-    auto it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& r) { return r.id == id; });
-    if (it == routines.end()) return;
     if (h.done()) {
-        it->dead = true;
+        MarkDead(e);
         return;
     }
     RoutineWait& w = h.promise().wait;
-    it->kind = w.kind;
-    it->due = gameTime + double(w.seconds);   // measured from the frame it paused in
-    it->armedFrame = frameCount;
-    it->until = std::move(w.until);
+    e.kind = w.kind;
+    e.due = gameTime + double(w.seconds);   // measured from the frame it paused in
+    e.armedFrame = frameCount;
+    e.until = std::move(w.until);
     w = RoutineWait{};
 }
 
-void World::StopRoutines(const Component* c, int id) {
-    for (auto& r : routines)
-        if (r.raw == c && (id < 0 || r.id == id)) r.dead = true;   // freed at frame end: it may be running now
+void World::MarkDead(RoutineEntry& e) {
+    e.dead = true;
+    anyRoutineDead = true;
+}
+
+void World::StopRoutines(Component* c, int id) {
+    for (RoutineEntry* e : c->routineEntries)
+        if (id < 0 || e->id == id) MarkDead(*e);
 }
 
 void World::StopRoutinesOf(const GameObject* object) {
-    for (auto& r : routines)
-        if (Component* c = r.owner.Get(); c && c->owner == object) r.dead = true;
+    for (auto& c : object->components) StopRoutines(c.get(), -1);
 }
 
 void World::RunDueRoutines() {
-    std::vector<int> ids;
-    for (auto& r : routines) if (!r.dead) ids.push_back(r.id);
-    for (int id : ids) {
-        auto it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& r) { return r.id == id; });
-        if (it == routines.end() || it->dead) continue;
-        if (!it->owner) { it->dead = true; continue; }
+    // Routines started from here are appended and wait for the next frame.
+    const size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& e = *routines[i];
+        if (e.dead) continue;
+        if (!e.owner) { MarkDead(e); continue; }
         bool due = false;
-        std::function<bool()> until;
-        switch (it->kind) {
-            case RoutineWait::Kind::Seconds: due = gameTime + kTimeSlack >= it->due; break;
-            case RoutineWait::Kind::NextFrame: due = frameCount > it->armedFrame; break;
-            case RoutineWait::Kind::Until:
-                // Called from outside the list: it may start routines and so move the list.
-                until = std::move(it->until);
+        switch (e.kind) {
+            case RoutineWait::Kind::Seconds: due = gameTime + kTimeSlack >= e.due; break;
+            case RoutineWait::Kind::NextFrame: due = frameCount > e.armedFrame; break;
+            case RoutineWait::Kind::Until: {
+                std::function<bool()> until = std::move(e.until);
                 due = !until || until();
+                if (!due) e.until = std::move(until);   // asked again next frame
                 break;
+            }
             case RoutineWait::Kind::None: due = true; break;
         }
-        // `until` may have run game code; look the entry up again.
-        it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& r) { return r.id == id; });
-        if (!due && until && it != routines.end()) it->until = std::move(until);   // asked again next frame
-        if (due && it != routines.end() && !it->dead && it->owner) ResumeRoutine(size_t(it - routines.begin()));
+        // `until` may have run game code that stopped this routine.
+        if (due && !e.dead && e.owner) ResumeRoutine(e);
     }
+}
+
+void World::FreeDeadRoutines() {
+    if (!anyRoutineDead) return;
+    anyRoutineDead = false;
+    for (auto& e : routines) {
+        if (!e->dead) continue;
+        if (e->handle) e->handle.destroy();
+        e->handle = {};
+        if (Component* c = e->owner.Get()) {   // a dead component's list is already empty
+            auto& own = c->routineEntries;
+            own.erase(std::remove(own.begin(), own.end(), e.get()), own.end());
+        }
+    }
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const auto& e) { return e->dead; }),
+                   routines.end());
 }
 
 // ---- the frame ----
@@ -367,17 +411,16 @@ void World::RunLatePhase() {
 }
 
 void World::FreeDestroyed() {
-    for (auto& r : routines)
-        if (r.dead && r.handle) { r.handle.destroy(); r.handle = {}; }
-    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& r) { return r.dead; }), routines.end());
+    FreeDeadRoutines();
     if (!anyDestroyed) return;
     anyDestroyed = false;
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const Call& k) { return !k.owner; }), calls.end());
     auto dead = [](Component* c) { return c->destroyed; };
     components.erase(std::remove_if(components.begin(), components.end(), dead), components.end());
     pendingStarts.erase(std::remove_if(pendingStarts.begin(), pendingStarts.end(), dead), pendingStarts.end());
+    RootList();   // the lists let go of the dead before they are freed
     for (auto& o : owned) {
         if (o->destroyed) continue;
+        o->Kids();
         auto& cs = o->components;
         cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed; }), cs.end());
     }
@@ -390,7 +433,7 @@ void World::LoadRequestedScene() {
     pendingLoad.clear();
     const SceneEntry* scene = FindScene(name);
     if (!scene) {
-        Log::Error("no scene named " + name);
+        Log::Error("Scenes::Load: no scene named '" + name + "'; register it with Scenes::Register");
         return;
     }
     SceneBuilder builder = scene->builder;
@@ -422,15 +465,19 @@ void World::Step(float stepDt) {
     RunLatePhase();           // grid rebuilds and the like
     RunDueCalls();
     RunDueRoutines();
+    RunLaterDestroys();
+    FreeDestroyed();          // handlers may have destroyed their own widgets
+    LoadRequestedScene();
+    if (backend) backend->Render();
+}
+
+void World::RunLaterDestroys() {
     for (size_t i = 0; i < laterDestroys.size(); ++i)
         if (laterDestroys[i].due <= gameTime + kTimeSlack)
             if (GameObject* o = laterDestroys[i].target.Get()) DestroyObject(o);
     laterDestroys.erase(std::remove_if(laterDestroys.begin(), laterDestroys.end(),
                                        [&](auto& l) { return !l.target || l.due <= gameTime + kTimeSlack; }),
                         laterDestroys.end());
-    FreeDestroyed();          // handlers may have destroyed their own widgets
-    LoadRequestedScene();
-    if (backend) backend->Render();
 }
 
 void World::RunFrames(int count, float stepDt) {

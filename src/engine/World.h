@@ -7,11 +7,11 @@
 //   -> due delayed calls -> due routines -> free destroyed -> requested scene
 //   load -> render
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -40,7 +40,8 @@ public:
     static bool Exists(const std::string& name);
     static bool Exists(int buildIndex);
     static void Clear();
-    // Loads at the end of the current frame; repeating the request is harmless.
+    // Loads at the end of the current frame; repeating the request is harmless,
+    // the last request of a frame wins, and an empty name withdraws it.
     static void Load(const std::string& name);
     static void Load(int buildIndex);
     static const std::string& Current();   // name of the loaded scene ("" before the first)
@@ -58,6 +59,19 @@ public:
     static GameObject* Instantiate(const std::string& path, Vec3 position = {}, GameObject* parent = nullptr);
 };
 
+namespace detail {
+struct RoutineEntry {
+    int id = 0;
+    Ref<Component> owner;
+    Routine::Handle handle;
+    RoutineWait::Kind kind = RoutineWait::Kind::None;
+    double due = 0;
+    long armedFrame = 0;
+    std::function<bool()> until;
+    bool dead = false;                 // stopped or done; freed at frame end, for it may be running now
+};
+}  // namespace detail
+
 class World {
 public:
     static World& Get();
@@ -71,11 +85,24 @@ public:
     void Step(float unscaledDt);          // one frame
     void RunFrames(int count, float dt);  // count frames of dt each
 
-    // Internal plumbing used by GameObject and Component.
-    void Register(GameObject* object, std::unique_ptr<GameObject> owned);
+    const std::vector<GameObject*>& Roots() const { return RootList(); }   // the top of the tree, in order
+    int LiveObjectCount() const;          // for tests and benchmarks
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Time;
+    friend class Scenes;
+    friend void Destroy(GameObject* object);
+    friend void Destroy(Component* component);
+    friend void Destroy(GameObject* object, float seconds);
+
+    World() = default;
+
+    // ---- plumbing of GameObject and Component ----
+    void Register(std::unique_ptr<GameObject> owned);
     void AddRoot(GameObject* object);
     void RemoveRoot(GameObject* object);
-    const std::vector<GameObject*>& Roots() const { return roots; }
     void Track(Component* c);
     void QueueStart(Component* c);
     void PropagateActivation(GameObject* object, bool nowActive);   // callbacks of a subtree that flipped
@@ -84,71 +111,72 @@ public:
     void DestroyLater(GameObject* object, float seconds);
 
     void ArmCall(Component* c, const std::string& method, float delay, float repeat);
-    void CancelCalls(const Component* c, const std::string* method);
+    void CancelCalls(Component* c, const std::string* method);   // method null: all of them
     bool HasCall(const Component* c, const std::string& method) const;
     int  StartRoutine(Component* c, Routine routine);
-    void StopRoutines(const Component* c, int id);   // id -1: all of them
+    void StopRoutines(Component* c, int id);   // id -1: all of them
     void StopRoutinesOf(const GameObject* object);
 
     void RequestLoad(const std::string& name) { pendingLoad = name; }
-    const std::string& SceneName() const { return sceneName; }
-    int SceneIndex() const { return sceneIndex; }
 
-    // Time, read through engine::Time.
-    float  dt = 0, unscaledDt = 0, timeScale = 1;
-    double gameTime = 0, realTime = 0;
-    long   frameCount = 0;
+    // Destroyed roots leave the list when it is next read, as children do.
+    std::vector<GameObject*>& RootList() const {
+        if (deadRoots) DropDeadRoots();
+        return roots;
+    }
+    void DropDeadRoots() const;
 
-    int LiveObjectCount() const;         // for tests and benchmarks
-
-private:
-    World() = default;
+    // ---- the frame ----
     void RunPendingStarts();
     void RunUpdates();
     void RunLatePhase();
     void RunDueCalls();
     void RunDueRoutines();
+    void RunLaterDestroys();
     void FreeDestroyed();
+    void FreeDeadRoutines();
     void LoadRequestedScene();
     void DestroyTree(GameObject* object);
     void DestroyRoots(bool keepPersistent);   // and what their on-destroys make
-    void ResumeRoutine(size_t index);
 
+    // Delayed calls sit in one queue by due time, then arming order; each
+    // component also lists the keys of its own. Routines stay in start order,
+    // and in place until freed at frame end; each component lists its own too.
+    using CallKey = detail::CallKey;
+    using RoutineEntry = detail::RoutineEntry;
     struct Call {
         Ref<Component> owner;
-        Component* raw = nullptr;          // for cancel and lookup; only used while owner lives
         std::string method;
-        double due = 0;
         float repeat = -1;                 // < 0: once
-        std::uint64_t seq = 0;
-    };
-    struct RoutineEntry {
-        int id = 0;
-        Ref<Component> owner;
-        const Component* raw = nullptr;
-        Routine::Handle handle;
-        RoutineWait::Kind kind = RoutineWait::Kind::None;
-        double due = 0;
-        long armedFrame = 0;
-        std::function<bool()> until;
-        bool dead = false;
     };
     struct LaterDestroy { Ref<GameObject> target; double due; };
 
+    void InsertCall(const CallKey& key, Call call);
+    void EraseCall(std::map<CallKey, Call>::iterator it);
+    void ResumeRoutine(RoutineEntry& entry);
+    void MarkDead(RoutineEntry& entry);
+
     Backend* backend = nullptr;
     std::vector<std::unique_ptr<GameObject>> owned;   // creation order
-    std::vector<GameObject*> roots;
+    mutable std::vector<GameObject*> roots;   // read through RootList()
+    mutable int deadRoots = 0;
     std::vector<Component*> components;                // creation order
     std::vector<Component*> pendingStarts;
-    std::deque<Call> calls;                            // by due time, then arming order
-    std::vector<RoutineEntry> routines;
+    std::map<CallKey, Call> calls;
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::vector<LaterDestroy> laterDestroys;
     std::uint64_t nextSeq = 0;
     int nextRoutineId = 1;
     bool anyDestroyed = false;
+    bool anyRoutineDead = false;
     std::string pendingLoad;
     std::string sceneName;
     int sceneIndex = -1;
+
+    // Time, read through engine::Time.
+    float  dt = 0, unscaledDt = 0, timeScale = 1;
+    double gameTime = 0, realTime = 0;
+    long   frameCount = 0;
 };
 
 }  // namespace engine

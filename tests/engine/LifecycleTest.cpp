@@ -134,6 +134,30 @@ TEST_F(Lifecycle, DestroyingAnotherObjectLaterInTheUpdateOrderSkipsIt) {
     EXPECT_EQ(journal, (Journal{"a:update", "b:disable", "b:destroy", "a:late"}));
 }
 
+// Disabling or destroying takes effect at once: a component switched off
+// before its first frame gets no start until it is on again, and one whose
+// component (not object) was destroyed earlier in the frame gets no update.
+TEST_F(Lifecycle, StartWaitsForEnablingAndADestroyedComponentGetsNoUpdate) {
+    auto* o = GameObject::Create("o");
+    auto* p = o->AddComponent<Probe>(&journal);
+    p->SetEnabled(false);                 // start queued, then switched off
+    auto* hidden = GameObject::Create("hidden")->AddComponent<Probe>(&journal, "h");
+    hidden->gameObject()->SetActive(false);
+    Step(2);
+    EXPECT_EQ(journal, (Journal{"p:awake", "p:enable", "p:disable", "h:awake", "h:enable", "h:disable"}));
+    journal.clear();
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"p:enable", "p:start", "p:update", "p:late"}));
+
+    auto* later = o->AddComponent<Probe>(&journal, "l");   // after p in the update order
+    Step();
+    journal.clear();
+    p->onUpdate = [&](Probe&) { Destroy(later); };
+    Step();
+    EXPECT_EQ(journal, (Journal{"p:update", "l:disable", "l:destroy", "p:late"}));
+}
+
 TEST_F(Lifecycle, RefReadsEmptyAfterDestroyOfObjectOrComponent) {
     auto* o = GameObject::Create("o");
     auto* p = o->AddComponent<Probe>(&journal);

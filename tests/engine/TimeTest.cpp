@@ -132,6 +132,37 @@ TEST_F(Timing, RoutineDiesWithItsObjectEvenWhenItDestroysItself) {
     EXPECT_FALSE(ref);
 }
 
+// Hiding an object (or an ancestor) ends its routines for good; showing it
+// again does not bring them back. Its delayed calls are not touched.
+TEST_F(Timing, RoutinesEndWhenTheirObjectIsHidden) {
+    struct Ticker : Component {
+        int ticks = 0;
+        Routine Run() {
+            for (;;) {
+                co_await NextFrame();
+                ++ticks;
+            }
+        }
+    };
+    auto* root = GameObject::Create("root");
+    auto* self = GameObject::Create("self")->AddComponent<Ticker>();
+    auto* child = GameObject::Create("child", root)->AddComponent<Ticker>();
+    Step();
+    self->StartRoutine(self->Run());
+    child->StartRoutine(child->Run());
+    Step(2);
+    ASSERT_EQ(self->ticks, 2);
+    ASSERT_EQ(child->ticks, 2);
+    self->gameObject()->SetActive(false);
+    root->SetActive(false);
+    Step(3);
+    self->gameObject()->SetActive(true);
+    root->SetActive(true);
+    Step(3);
+    EXPECT_EQ(self->ticks, 2);
+    EXPECT_EQ(child->ticks, 2);
+}
+
 TEST_F(Timing, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     struct Case { float scale; double game; };
     for (Case c : {Case{0.5f, 0.5}, Case{2.0f, 2.0}, Case{0.0f, 0.0}}) {

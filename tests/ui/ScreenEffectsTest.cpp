@@ -27,7 +27,7 @@ public:
 
 protected:
     void Update() override {
-        if (active) engine::World::Get().RequestLoad("");
+        if (active) engine::Scenes::Load("");
     }
 };
 
