@@ -12,7 +12,6 @@
 
 #include <pugixml.hpp>
 
-#include "campaign/StrategyController.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
@@ -20,6 +19,7 @@
 #include "state/ContentXml.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 
 using namespace record_format;
 
@@ -198,8 +198,8 @@ std::optional<std::string> BuildDocument(const HeadValues& head, std::string& er
     pugi::xml_node headNode = root.append_child(kHead);
     for (const auto& f : kHeadFields) SetAttr(headNode, f.name, FormatInt(head.*(f.member)));
     pugi::xml_node misc = root.append_child(kMisc);
-    SetAttr(misc, kMiscFirstEnter, FormatBool(StrategyController::isFirstEnter));
-    SetAttr(misc, kMiscCamPos, FormatVector(StrategyController::strategyCamPos));
+    SetAttr(misc, kMiscFirstEnter, FormatBool(StrategyStatics::isFirstEnter));
+    SetAttr(misc, kMiscCamPos, FormatVector(StrategyStatics::strategyCamPos));
 
     for (int i = 0; i < info.kingNum; ++i) {
         const KingInfo* king = info.GetKingInfo(i);
@@ -497,8 +497,8 @@ void Commit(Loaded&& data) {
     Controller::MODSelect = data.modSelect;
     Controller::kingIndex = data.kingIndex;
     Controller::historyTime = data.historyTime;
-    StrategyController::isFirstEnter = data.isFirstEnter;
-    StrategyController::strategyCamPos = data.camPos;
+    StrategyStatics::isFirstEnter = data.isFirstEnter;
+    StrategyStatics::strategyCamPos = data.camPos;
 
     Informations::Reset();
     Informations& info = Informations::Instance();

@@ -42,7 +42,9 @@ int GrowStat(int value, int by) { return int(std::clamp<std::int64_t>(std::int64
 
 }  // namespace
 
-int Misc::GetLevelExperience(int lv) {
+namespace Misc {
+
+int GetLevelExperience(int lv) {
     switch (lv) {
         case 2: return 200;
         case 3: return 377;
@@ -55,7 +57,7 @@ int Misc::GetLevelExperience(int lv) {
     return ClampToInt(1302 + 531 * (l - 5) + 137 * (l - 5) * (l - 4) / 2);
 }
 
-bool Misc::CheckIsLevelUp(GeneralInfo* gInfo) {
+bool CheckIsLevelUp(GeneralInfo* gInfo) {
     if (!gInfo) return false;
     GeneralInfo& g = *gInfo;
     bool raised = false;
@@ -73,7 +75,9 @@ bool Misc::CheckIsLevelUp(GeneralInfo* gInfo) {
     return raised;
 }
 
-int Misc::GetArmsIdx(int arms) {
+int GetArmsIdx(int arms) {
     if (arms < 1) return -1;
     return std::bit_width(unsigned(arms)) - 1;
 }
+
+}  // namespace Misc

@@ -1,26 +1,30 @@
 // MiscUi.cpp: the interface kit's part of Misc: the back-key poll and the fading scene switch.
-#include "state/Misc.h"
+#include "ui/MiscUi.h"
 
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "ui/BackController.h"
 #include "ui/FadeOut.h"
 
-bool Misc::GetBack() {
+namespace Misc {
+
+bool GetBack() {
     // Every poll shows the on-screen button, whatever it returns.
-    if (engine::GameObject* button = backButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
+    if (engine::GameObject* button = BackController::backButton.Get(); button && !button->ActiveSelf())
+        button->SetActive(true);
     using engine::Input;
     if (Input::GetMouseButtonDown(1) || Input::TouchCount() >= 2 || Input::GetKeyDown(engine::Key::Escape) ||
         Input::GetKeyDown(engine::Key::Back)) {
-        isBack = true;
+        BackController::isBack = true;
         return true;
     }
-    if (isBack) return true;
-    isNeedBack = true;
+    if (BackController::isBack) return true;
+    BackController::isNeedBack = true;
     return false;
 }
 
-void Misc::LoadLevel(const std::string& sceneName) {
+void LoadLevel(const std::string& sceneName) {
     engine::GameObject* curtain = engine::GameObject::FindWithTag(FadeOut::kTag);
     if (!curtain) {
         engine::Log::Error("FadeOut cannot found! (Misc::LoadLevel \"" + sceneName +
@@ -41,8 +45,20 @@ void Misc::LoadLevel(const std::string& sceneName) {
     fade->SetLevelName(sceneName);
 }
 
-void Misc::ResetBack() {
-    backButton.Reset();
-    isBack = false;
-    isNeedBack = false;
+void SetBack() { BackController::isBack = true; }
+bool IsBack() { return BackController::isBack; }
+bool IsNeedBack() { return BackController::isNeedBack; }
+engine::GameObject* BackButton() { return BackController::backButton.Get(); }
+
+void ClearBack() {
+    BackController::isBack = false;
+    if (engine::GameObject* button = BackController::backButton.Get()) button->SetActive(false);
 }
+
+void ResetBack() {
+    BackController::backButton.Reset();
+    BackController::isBack = false;
+    BackController::isNeedBack = false;
+}
+
+}  // namespace Misc

@@ -15,6 +15,7 @@
 #include "state/Informations.h"
 #include "state/MODLoadController.h"
 #include "state/MagicManager.h"
+#include "state/SceneStatics.h"
 
 namespace content_test {
 
@@ -33,7 +34,7 @@ constexpr std::array<int, 5> kPickable = {6, 7, 5, 5, 5};
 // the test when either load logs an error.
 inline void LoadWorld(int index) {
     Informations::Reset();
-    Controller::ResetForTests();
+    ResetGameStatics();
     MagicManager::ResetForTests();
     engine::LogCapture log;
     ASSERT_TRUE(MODLoadController::Instance().LoadMOD(index)) << log.Text();

@@ -6,11 +6,11 @@
 #include <regex>
 
 #include "SaveFixture.h"
-#include "campaign/StrategyController.h"
 #include "engine/Log.h"
 #include "saves/RecordController.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 
 using savetest::SaveTest;
 
@@ -126,8 +126,8 @@ TEST_F(SaveTest, CorruptFilesAreRefusedAndChangeNothing) {
     const std::string valid = savetest::ReadFile(RecordController::RecordPath(0));
     // The game in memory differs from the file, so a load that went through would show.
     Controller::historyTime = 201;
-    StrategyController::isFirstEnter = true;
-    StrategyController::strategyCamPos = {1, 2, 3};
+    StrategyStatics::isFirstEnter = true;
+    StrategyStatics::strategyCamPos = {1, 2, 3};
     Informations::Instance().GetGeneralInfo(77)->strength = 5;
     ASSERT_TRUE(rc.SaveRecord(7, nullptr));
     const std::string current = savetest::ReadFile(RecordController::RecordPath(7));

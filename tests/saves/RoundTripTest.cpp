@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "SaveFixture.h"
-#include "campaign/StrategyController.h"
 #include "saves/RecordController.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 
 using savetest::SaveTest;
 
@@ -58,8 +58,8 @@ TEST_F(SaveTest, RoundTripKeepsEverySavedFieldAndRebuildsTheLists) {
     savetest::BuildFixtureWorld(1);
     Controller::kingIndex = 7;
     Controller::historyTime = 230;
-    StrategyController::isFirstEnter = true;
-    StrategyController::strategyCamPos = {};
+    StrategyStatics::isFirstEnter = true;
+    StrategyStatics::strategyCamPos = {};
 
     int calls = 0;
     ASSERT_TRUE(RecordController::Instance().LoadRecord(3, [&] { ++calls; }));
@@ -68,8 +68,8 @@ TEST_F(SaveTest, RoundTripKeepsEverySavedFieldAndRebuildsTheLists) {
     EXPECT_EQ(Controller::MODSelect, 4);
     EXPECT_EQ(Controller::kingIndex, 0);
     EXPECT_EQ(Controller::historyTime, 195);
-    EXPECT_FALSE(StrategyController::isFirstEnter);
-    ExpectNear(StrategyController::strategyCamPos, 123.5f, -7.8f, -10.0f);   // to a tenth
+    EXPECT_FALSE(StrategyStatics::isFirstEnter);
+    ExpectNear(StrategyStatics::strategyCamPos, 123.5f, -7.8f, -10.0f);   // to a tenth
 
     Informations& info = Informations::Instance();
     ASSERT_EQ(info.kingNum, 5);

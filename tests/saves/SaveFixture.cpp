@@ -6,20 +6,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "campaign/StrategyController.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 
 namespace savetest {
 
 namespace {
 void ResetAll() {
     Informations::Reset();
-    Controller::ResetForTests();
-    StrategyController::isFirstEnter = true;
-    StrategyController::strategyCamPos = {};
+    ResetGameStatics();
 }
 }  // namespace
 
@@ -168,8 +166,8 @@ void BuildFixtureWorld(int mod) {
 
     Controller::kingIndex = 0;
     Controller::historyTime = 195;
-    StrategyController::isFirstEnter = false;
-    StrategyController::strategyCamPos = {123.46f, -7.75f, -10.0f};
+    StrategyStatics::isFirstEnter = false;
+    StrategyStatics::strategyCamPos = {123.46f, -7.75f, -10.0f};
 }
 
 }  // namespace savetest

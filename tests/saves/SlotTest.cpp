@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "SaveFixture.h"
-#include "campaign/StrategyController.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"

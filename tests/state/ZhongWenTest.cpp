@@ -7,13 +7,14 @@
 #include "state/Controller.h"
 #include "state/GeneralInfo.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 #include "state/ZhongWen.h"
 
 namespace {
 
 class ZhongWenTest : public ::testing::Test {
 protected:
-    void TearDown() override { Controller::ResetForTests(); }
+    void TearDown() override { ResetGameStatics(); }
     const ZhongWen& zw = ZhongWen::Instance();
 };
 

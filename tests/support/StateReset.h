@@ -1,12 +1,13 @@
 #pragma once
-// StateReset.h: a test fixture that starts from a fresh world model, fresh Controller statics,
-// an unloaded tactic table and no asset overrides, and leaves them so. Link zhulu_state.
+// StateReset.h: a test fixture that starts from a fresh world model, every cross-scene static
+// at its process-start value, an unloaded tactic table and no asset overrides, and leaves them so.
+// Link zhulu_state.
 #include <gtest/gtest.h>
 
 #include "engine/Assets.h"
-#include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/MagicManager.h"
+#include "state/SceneStatics.h"
 
 class StateTest : public ::testing::Test {
 protected:
@@ -16,7 +17,7 @@ protected:
 
     static void Fresh() {
         Informations::Reset();
-        Controller::ResetForTests();
+        ResetGameStatics();
         MagicManager::ResetForTests();
         engine::Assets::ClearOverrides();
     }

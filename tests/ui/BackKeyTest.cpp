@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "state/Misc.h"
 #include "ui/BackController.h"
+#include "ui/MiscUi.h"
 #include "WidgetFixture.h"
 
 using engine::GameObject;
@@ -109,7 +109,7 @@ TEST_F(BackKey, TheButtonShowsOnlyWhileScreensPoll) {
     polling = false;
     Step();
     EXPECT_FALSE(button->ActiveSelf());         // hides when it starts
-    EXPECT_EQ(Misc::backButton.Get(), button);
+    EXPECT_EQ(Misc::BackButton(), button);
     EXPECT_FALSE(Misc::GetBack());              // a poll shows it
     EXPECT_TRUE(button->ActiveSelf());
     Step();                                     // its step finds the poll, and keeps it shown
@@ -128,7 +128,7 @@ TEST_F(BackKey, AClickWhenNoScreenPollsIsDropped) {
     backend.Release();
     Step();                                     // the click lands on a step that finds no poll
     EXPECT_FALSE(button->ActiveSelf());
-    EXPECT_FALSE(Misc::isBack);
+    EXPECT_FALSE(Misc::IsBack());
     polling = true;
     Step(5);
     EXPECT_TRUE(yes.empty());
@@ -138,24 +138,36 @@ TEST_F(BackKey, APendingRequestAnswersEveryPollUntilTheButtonSteps) {
     MakeBackButton();
     polling = false;
     Step();
-    Misc::isBack = true;                        // as the battle sets it after a tactic is picked
+    Misc::SetBack();                            // as the battle does after a tactic is picked
     EXPECT_TRUE(Misc::GetBack());
     EXPECT_TRUE(Misc::GetBack());
-    EXPECT_FALSE(Misc::isNeedBack);             // a poll that says yes does not ask for more
+    EXPECT_FALSE(Misc::IsNeedBack());           // a poll that says yes does not ask for more
     Step();
-    EXPECT_FALSE(Misc::isBack);
+    EXPECT_FALSE(Misc::IsBack());
     EXPECT_FALSE(button->ActiveSelf());
     EXPECT_FALSE(Misc::GetBack());
     EXPECT_TRUE(button->ActiveSelf());
 }
 
+TEST_F(BackKey, ClearingDropsTheRequestAndHidesTheButton) {
+    MakeBackButton();
+    Step();
+    EXPECT_FALSE(Misc::GetBack());              // shown by the poll
+    Misc::SetBack();
+    Misc::ClearBack();                          // as a screen back in its main mode does
+    EXPECT_FALSE(Misc::IsBack());
+    EXPECT_FALSE(button->ActiveSelf());
+    Step();
+    EXPECT_FALSE(Misc::GetBack());
+}
+
 TEST_F(BackKey, DestroyingTheButtonDropsAPendingRequest) {
     MakeBackButton();
     Step();
-    Misc::isBack = true;
+    Misc::SetBack();
     engine::Destroy(button);
-    EXPECT_FALSE(Misc::isBack);
-    EXPECT_FALSE(Misc::backButton);             // a poll before the next scene's button is safe
+    EXPECT_FALSE(Misc::IsBack());
+    EXPECT_FALSE(Misc::BackButton());           // a poll before the next scene's button is safe
     EXPECT_FALSE(Misc::GetBack());
 }
 

@@ -3,10 +3,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/MODLoadController.h"
 #include "state/Misc.h"
+#include "state/SceneStatics.h"
 #include "state/ZhongWen.h"
 #include "support/EngineFixture.h"
 #include "support/ScenarioXml.h"
@@ -48,7 +48,7 @@ protected:
     }
     static void FreshState() {
         Informations::Reset();
-        Controller::ResetForTests();
+        ResetGameStatics();
         engine::Assets::ClearOverrides();
     }
     static GeneralInfo& General(int idx) { return *Informations::Instance().GetGeneralInfo(idx); }

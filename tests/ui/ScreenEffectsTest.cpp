@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
-#include "state/Misc.h"
+#include "ui/MiscUi.h"
 #include "support/EngineFixture.h"
 #include "ui/ClickTrackController.h"
 #include "ui/FadeOut.h"

@@ -7,10 +7,10 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "state/CampaignMap.h"
-#include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/MODLoadController.h"
-#include "state/Misc.h"
+#include "ui/MiscUi.h"
+#include "state/SceneStatics.h"
 #include "support/ScenarioXml.h"
 #include "ui/UiKit.h"
 #include "UiTestSupport.h"
@@ -36,7 +36,7 @@ protected:
     }
     static void Fresh() {
         Informations::Reset();
-        Controller::ResetForTests();
+        ResetGameStatics();
         engine::Assets::ClearOverrides();
         Misc::ResetBack();
         CampaignMap::Reset();

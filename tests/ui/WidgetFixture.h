@@ -1,12 +1,15 @@
 #pragma once
 // A clean world with a main camera that maps screen pixels one to one onto
-// world units (world origin at the screen's centre), and a fresh sound service.
+// world units (world origin at the screen's centre), a fresh sound service,
+// no back-key request and every cross-scene static at its start value.
 #include <functional>
 #include <string>
 
 #include "engine/Camera.h"
 #include "engine/Sprites.h"
+#include "state/SceneStatics.h"
 #include "support/EngineFixture.h"
+#include "ui/MiscUi.h"
 #include "ui/SoundController.h"
 
 namespace uitest {
@@ -24,6 +27,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         SoundController::ResetForTests();
+        Misc::ResetBack();
+        ResetGameStatics();
         engine::Screen::SetSize(640, 480);
         auto* cam = engine::GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
@@ -34,6 +39,8 @@ protected:
         SoundController::ResetForTests();
         engine::Screen::SetSize(640, 480);
         EngineFixture::TearDown();
+        Misc::ResetBack();
+        ResetGameStatics();
     }
     // Screen pixels of a world point (before any test changes the screen size).
     static engine::Vec2 At(float worldX, float worldY) { return {worldX + 320, worldY + 240}; }
