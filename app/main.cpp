@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Scenes.h"
+#include "Window.h"
 #include "engine/Assets.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -50,8 +51,6 @@ int RunHeadless(int frames) {
 
 }  // namespace
 
-int RunWindow(const std::string& screenshot, int frames);   // the window backend, when built
-
 int main(int argc, char** argv) {
     Options o = Parse(argc, argv);
     if (!o.ok) {
@@ -61,12 +60,5 @@ int main(int argc, char** argv) {
     engine::Assets::SetExecutablePath(argv[0]);
     RegisterGameScenes();
     if (o.headless) return RunHeadless(o.frames);
-    return RunWindow(o.screenshot, o.frames);
+    return RunGameWindow(o.screenshot, o.frames);
 }
-
-#ifndef ZHULU_HAVE_SDL
-int RunWindow(const std::string&, int) {
-    std::fprintf(stderr, "zhulu: this build has no window backend; run with --headless\n");
-    return 1;
-}
-#endif

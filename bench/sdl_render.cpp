@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-sdl::RgbaImage Tile(int size) {
-    sdl::RgbaImage img{size, size, std::vector<std::uint8_t>(std::size_t(size) * std::size_t(size) * 4)};
+engine::Image Tile(int size) {
+    engine::Image img{size, size, std::vector<std::uint8_t>(std::size_t(size) * std::size_t(size) * 4)};
     for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
         img.rgba[i] = std::uint8_t(i * 7);
         img.rgba[i + 1] = 160;
@@ -52,7 +52,7 @@ void FrameOf500SpritesAnd100Labels(benchmark::State& state) {
     World::ResetForTests();
     sdl::WindowOptions o;
     o.offscreen = true;
-    o.pictures = [](const std::string& name) -> std::optional<sdl::RgbaImage> {
+    o.pictures = [](const std::string& name) -> std::optional<engine::Image> {
         if (name == "Tile") return Tile(32);
         return std::nullopt;
     };

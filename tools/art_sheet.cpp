@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameArt.h"
 #include "art/Art.h"
+#include "state/CampaignMap.h"
 
 namespace {
 
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
     } else {
         return Fail("unknown mode " + mode);
     }
+    game_art::RegisterCampaignMap(CampaignMap::Instance());   // as the game does, for "Map/Campaign"
     std::vector<art::Image> images;
     for (const auto& name : names) {
         if (name.empty()) {   // a blank cell of the clips sheet

@@ -61,7 +61,6 @@ void EnsureBuiltins() {
         builtin::RegisterEffects();
         builtin::RegisterMusic();
         builtin::RegisterKitPictures();
-        builtin::RegisterCampaignMap();
         builtin::RegisterTacticPieces();
         builtin::RegisterControlPictures();
     });

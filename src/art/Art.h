@@ -20,10 +20,11 @@
 //   "UI/DropDown/Field", ".../Frame"  a drop-down list's field (136x28, a tab with an arrow at its
 //                                      right end) and its open frame (136x212, dark lacquer)
 //   "UI/SliderTrack", "UI/SliderThumb" a slider's groove and the lacquer bar in it, 210x20, stretchable
-//   "Map/Campaign"                    the campaign map, opaque, at the extent content/CampaignMap.xml
-//                                      gives (1280x960, one pixel per map unit, the map's centre at
-//                                      the picture's centre): sea, land, rivers, mountains, roads
-//                                      along the nodes and a mark at each city; none without the file
+//   "Map/Campaign"                    the campaign map, opaque, at the map's extent (1280x960 for the
+//                                      shipped map, one pixel per map unit, the map's centre at the
+//                                      picture's centre): sea, land, rivers, mountains, roads along
+//                                      the nodes and a mark at each city; drawn from the shapes handed
+//                                      to RegisterCampaignMap (art/CampaignMapArt.h), none before
 //   "Magic/..."                       the pieces of the battle's tactic effects (src/art/TacticArt.cpp
 //                                      holds the table; content/Catalogue.xml's block is written from it
 //                                      by tools/tactic_catalogue). One rule for every clip: a piece has at
@@ -80,28 +81,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Media.h"
+
 namespace art {
 
-// Pixels row by row from the top, 4 bytes each: R, G, B, A with straight
-// (not premultiplied) alpha, ready for an RGBA32 texture with ordinary blending.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
-
-    const std::uint8_t* Pixel(int x, int y) const { return &rgba[(std::size_t(y) * width + x) * 4]; }
-};
-
-// Signed 16-bit samples, interleaved by channel.
-struct Sound {
-    int sampleRate = 44100;
-    int channels = 2;
-    std::vector<std::int16_t> samples;  // frames * channels
-    bool loop = false;                  // music: play round and round
-
-    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
-    double Seconds() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
-};
+// The engine's picture and sound values; art fills them.
+using Image = engine::Image;
+using Sound = engine::SoundClip;
 
 // The picture for a sprite name; nullopt for a name nothing draws (or a bad size).
 std::optional<Image> DrawPicture(std::string_view name);

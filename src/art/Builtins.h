@@ -17,7 +17,6 @@ void RegisterItems();
 void RegisterEffects();
 void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
-void RegisterCampaignMap();   // CampaignMapArt.cpp: the campaign map, from content/CampaignMap.xml
 void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
 void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the slider's track and thumb
 

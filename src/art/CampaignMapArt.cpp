@@ -1,26 +1,27 @@
 // CampaignMapArt.cpp: the campaign map's picture, "Map/Campaign": sea and land,
 // the great rivers and lakes, mountain ranges, the roads along their nodes and
-// a mark at each city, drawn from content/CampaignMap.xml at the map's extent
-// (one pixel per map unit).
+// a mark at each city, drawn from the shapes the game hands over, one pixel
+// per map unit.
+#include "art/CampaignMapArt.h"
+
 #include <cairo.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "art/Builtins.h"
 #include "art/Canvas.h"
-#include "engine/Assets.h"
 #include "engine/Log.h"
 
 namespace art {
 namespace {
 
 constexpr const char* kPictureName = "Map/Campaign";
-constexpr const char* kMapAsset = "CampaignMap";
+constexpr int kMaxExtent = 2048;
 
 struct River {
     double width = 3;
@@ -40,61 +41,25 @@ struct MapShapes {
     std::vector<Point> cities;
 };
 
-std::vector<Point> ReadPoints(const char* text, double halfW, double halfH) {
-    std::vector<Point> out;
-    const char* p = text;
-    while (*p) {
-        char* end = nullptr;
-        const double x = std::strtod(p, &end);
-        if (end == p || *end != ',') break;
-        const char* q = end + 1;
-        const double y = std::strtod(q, &end);
-        if (end == q) break;
-        out.push_back({x + halfW, halfH - y});
-        p = end;
-        while (*p == ' ') ++p;
-    }
-    return out;
-}
-
-std::optional<MapShapes> ReadShapes() {
-    const auto text = engine::Assets::LoadText(kMapAsset);
-    if (!text) return std::nullopt;
-    pugi::xml_document doc;
-    const pugi::xml_node root = doc.load_buffer(text->data(), text->size()) ? doc.child("CampaignMap") : pugi::xml_node();
+// Map units (origin at the centre, y up) to pixels (origin top left, y down).
+MapShapes ToPixels(const CampaignMapShapes& in) {
     MapShapes m;
-    m.width = root.attribute("width").as_int();
-    m.height = root.attribute("height").as_int();
-    if (!root || m.width < 1 || m.height < 1 || m.width > 2048 || m.height > 2048) {
-        engine::Log::Error(std::string("art: ") + kPictureName + ": content/" + kMapAsset +
-                           ".xml is unreadable or of no drawable size; regenerate it with tools/campaign_map.py");
-        return std::nullopt;
-    }
-    const double hw = m.width / 2.0, hh = m.height / 2.0;
-    std::vector<Point> nodes;
-    for (const pugi::xml_node n : root.child("Nodes").children("Node"))
-        nodes.push_back({n.attribute("x").as_double() + hw, hh - n.attribute("y").as_double()});
-    auto node = [&](int i) { return i >= 0 && i < int(nodes.size()) ? nodes[size_t(i)] : Point{hw, hh}; };
-    for (const pugi::xml_node c : root.child("Cities").children("City")) m.cities.push_back(node(c.attribute("node").as_int(-1)));
-    for (const pugi::xml_node r : root.child("Roads").children("Road")) {
-        Road road;
-        road.sea = r.attribute("sea").as_int() != 0;
-        const char* p = r.attribute("nodes").value();
-        char* end = nullptr;
-        for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-            road.points.push_back(node(int(v)));
-            p = end;
-        }
-        if (road.points.size() >= 2) m.roads.push_back(std::move(road));
-    }
-    for (const pugi::xml_node t : root.child("Terrain").children()) {
-        std::vector<Point> pts = ReadPoints(t.attribute("points").value(), hw, hh);
-        const std::string kind = t.name();
-        if (kind == "Land" && pts.size() >= 3) m.land.push_back(std::move(pts));
-        else if (kind == "Lake" && pts.size() >= 3) m.lakes.push_back(std::move(pts));
-        else if (kind == "Mountains" && pts.size() >= 2) m.ranges.push_back(std::move(pts));
-        else if (kind == "River" && pts.size() >= 2) m.rivers.push_back({t.attribute("width").as_double(3), std::move(pts)});
-    }
+    m.width = in.width;
+    m.height = in.height;
+    const double hw = in.width / 2.0, hh = in.height / 2.0;
+    auto px = [&](CampaignMapShapes::Point p) { return Point{p.x + hw, hh - p.y}; };
+    auto line = [&](const std::vector<CampaignMapShapes::Point>& pts) {
+        std::vector<Point> out;
+        out.reserve(pts.size());
+        for (const auto& p : pts) out.push_back(px(p));
+        return out;
+    };
+    for (const auto& l : in.land) if (l.size() >= 3) m.land.push_back(line(l));
+    for (const auto& l : in.lakes) if (l.size() >= 3) m.lakes.push_back(line(l));
+    for (const auto& r : in.ranges) if (r.size() >= 2) m.ranges.push_back(line(r));
+    for (const auto& r : in.rivers) if (r.points.size() >= 2) m.rivers.push_back({r.width, line(r.points)});
+    for (const auto& r : in.roads) if (r.points.size() >= 2) m.roads.push_back({r.sea, line(r.points)});
+    m.cities = line(in.cities);
     return m;
 }
 
@@ -367,10 +332,7 @@ void PaintFrame(cairo_t* cr, const MapShapes& m) {
     cairo_stroke(cr);
 }
 
-std::optional<Image> DrawCampaignMap(std::string_view name) {
-    const auto shapes = ReadShapes();
-    if (!shapes) return std::nullopt;
-    const MapShapes& m = *shapes;
+Image DrawCampaignMap(const MapShapes& m, std::string_view name) {
     Canvas canvas(m.width, m.height);
     cairo_t* cr = canvas.Cr();
     Rng rng(Seed(name));
@@ -388,8 +350,18 @@ std::optional<Image> DrawCampaignMap(std::string_view name) {
 
 }  // namespace
 
-namespace builtin {
-void RegisterCampaignMap() { AddPicture(kPictureName, false, DrawCampaignMap); }
-}  // namespace builtin
+void RegisterCampaignMap(CampaignMapShapes shapes) {
+    if (shapes.width < 1 || shapes.height < 1 || shapes.width > kMaxExtent || shapes.height > kMaxExtent) {
+        engine::Log::Error("art::RegisterCampaignMap: " + std::string(kPictureName) + " of " +
+                           std::to_string(shapes.width) + "x" + std::to_string(shapes.height) +
+                           " cannot be drawn; give it an extent of 1 to 2048 units each way");
+        return;
+    }
+    // Shared by every drawing: the maker is copied wherever the registry hands it out.
+    auto pixels = std::make_shared<const MapShapes>(ToPixels(shapes));
+    RegisterPicture(kPictureName, [pixels](std::string_view name) -> std::optional<Image> {
+        return DrawCampaignMap(*pixels, name);
+    });
+}
 
 }  // namespace art

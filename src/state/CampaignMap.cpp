@@ -48,6 +48,38 @@ bool ReadIntList(const pugi::xml_node& n, const char* name, std::vector<int>& ou
     return true;
 }
 
+// "x,y x,y ...": pairs of numbers, a comma inside a pair and one blank between pairs.
+bool ReadPointList(const pugi::xml_node& n, const char* name, std::vector<engine::Vec3>& out) {
+    out.clear();
+    const std::string_view text = n.attribute(name).value();
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        engine::Vec3 v;
+        auto [q, ec] = std::from_chars(p, end, v.x);
+        if (ec != std::errc() || q == end || *q != ',' || !std::isfinite(v.x)) return false;
+        auto [r, ec2] = std::from_chars(q + 1, end, v.y);
+        if (ec2 != std::errc() || !std::isfinite(v.y)) return false;
+        out.push_back(v);
+        if (r == end) break;
+        if (*r != ' ' || r + 1 == end) return false;
+        p = r + 1;
+    }
+    return true;
+}
+
+struct TerrainKind {
+    const char* element;
+    CampaignMap::Terrain::Kind kind;
+    size_t minPoints;   // an outline needs three, a line two
+};
+constexpr TerrainKind kTerrainKinds[] = {
+    {"Land",      CampaignMap::Terrain::Kind::Land,      3},
+    {"Lake",      CampaignMap::Terrain::Kind::Lake,      3},
+    {"Mountains", CampaignMap::Terrain::Kind::Mountains, 2},
+    {"River",     CampaignMap::Terrain::Kind::River,     2},
+};
+
 }  // namespace
 
 engine::Vec3 CampaignMap::GetCityPos(int city) const {
@@ -131,6 +163,22 @@ std::optional<CampaignMap> CampaignMap::Parse(std::string_view xml) {
         if (r.attribute("sea") && !ReadInt(r, "sea", sea)) return fail(name + " has a malformed sea flag");
         road.sea = sea != 0;
         map.roads.push_back(std::move(road));
+    }
+
+    for (const pugi::xml_node t : root.child("Terrain").children()) {
+        const std::string element = t.name();
+        const TerrainKind* kind = nullptr;
+        for (const TerrainKind& k : kTerrainKinds)
+            if (element == k.element) kind = &k;
+        const std::string name = "terrain piece " + std::to_string(map.terrain.size()) + " (" + element + ")";
+        if (!kind) return fail(name + " is of no known kind");
+        Terrain piece;
+        piece.kind = kind->kind;
+        if (!ReadPointList(t, "points", piece.points) || piece.points.size() < kind->minPoints)
+            return fail(name + " needs at least " + std::to_string(kind->minPoints) + " points \"x,y\" apart by blanks");
+        if (piece.kind == Terrain::Kind::River && (!ReadFloat(t, "width", piece.width) || piece.width <= 0))
+            return fail(name + " needs a positive width");
+        map.terrain.push_back(std::move(piece));
     }
     return map;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // CampaignMap.h: the campaign map as content/CampaignMap.xml gives it: its extent,
 // the road nodes and their link breaks, the roads between neighbouring cities,
-// and each city's node and flag place. The one source of where the cities lie.
+// each city's node and flag place, and the land, water and mountains its picture
+// shows. The one reader of the map file.
 //
 // Map units are design units: origin at the map's centre, y up, z always 0.
 #include <memory>
@@ -26,11 +27,19 @@ public:
         std::vector<int> nodes;   // node numbers from the node of `from` to the node of `to`
     };
 
+    struct Terrain {
+        enum class Kind { Land, Lake, Mountains, River };
+        Kind kind = Kind::Land;
+        float width = 0;                    // a river's width at its mouth; 0 for the rest
+        std::vector<engine::Vec3> points;   // an outline (land, lake) or a line (mountains, river)
+    };
+
     float width = 0, height = 0;            // the extent, centred on the origin
     std::vector<engine::Vec3> nodes;        // by node number
     std::vector<std::vector<int>> breaks;   // by node: the nodes it must not link to
     std::vector<City> cities;               // by city index; kCityNum of them in a loaded map
     std::vector<Road> roads;
+    std::vector<Terrain> terrain;           // for the picture only: no rule reads it
 
     bool IsEmpty() const { return nodes.empty(); }
     engine::Vec3 GetCityPos(int city) const;    // the city's node; zero outside the cities

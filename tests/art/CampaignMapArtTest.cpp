@@ -1,70 +1,61 @@
-// CampaignMapArtTest.cpp: the campaign map picture against the shipped map file.
+// CampaignMapArtTest.cpp: the campaign map picture, drawn from the shapes it is handed.
 #include <gtest/gtest.h>
-
-#include <pugixml.hpp>
 
 #include <string>
 
 #include "art/Art.h"
-#include "engine/Assets.h"
+#include "art/CampaignMapArt.h"
 #include "engine/Log.h"
+#include "support/MapPixel.h"
 
 namespace {
 
-struct Rgba {
-    int r, g, b, a;
-};
+using testsupport::MapColour;
+using testsupport::MapPixel;
 
-Rgba At(const art::Image& im, double mapX, double mapY) {
-    const int x = int(mapX + im.width / 2.0), y = int(im.height / 2.0 - mapY);
-    const std::uint8_t* p = im.Pixel(x, y);
-    return {p[0], p[1], p[2], p[3]};
+// An island in a 400x300 sea, a road across it between two cities.
+art::CampaignMapShapes Island() {
+    art::CampaignMapShapes s;
+    s.width = 400;
+    s.height = 300;
+    s.land = {{{-150, -100}, {150, -100}, {150, 100}, {-150, 100}}};
+    s.roads = {{false, {{-100, 0}, {0, 10}, {100, 0}}}};
+    s.cities = {{-100, 0}, {100, 0}};
+    return s;
 }
 
-TEST(CampaignMapPicture, CoversTheMapWithSeaLandAndAMarkOnEveryCity) {
+TEST(CampaignMapPicture, DrawsTheSeaTheLandAndAMarkOnEveryCityOfItsShapes) {
+    art::RegisterCampaignMap(Island());
     const auto picture = art::DrawPicture("Map/Campaign");
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->width, 1280);
-    ASSERT_EQ(picture->height, 960);
+    ASSERT_EQ(picture->width, 400);
+    ASSERT_EQ(picture->height, 300);
     for (std::size_t i = 3; i < picture->rgba.size(); i += 4) ASSERT_EQ(picture->rgba[i], 255) << "pixel " << i / 4;
-
-    const Rgba sea = At(*picture, 600, -100);    // the East Sea
-    const Rgba land = At(*picture, -560, 380);   // the northern steppe, away from roads and hills
+    const MapColour sea = MapPixel(*picture, 0, 130);
+    const MapColour land = MapPixel(*picture, 0, -60);
     EXPECT_GT(sea.b, sea.r);
     EXPECT_GT(land.r, land.b + 30);
-
-    const auto text = engine::Assets::LoadText("CampaignMap");
-    ASSERT_TRUE(text);
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(text->c_str()));
-    const pugi::xml_node root = doc.child("CampaignMap");
-    std::vector<std::pair<double, double>> nodes;
-    for (const pugi::xml_node n : root.child("Nodes").children("Node"))
-        nodes.push_back({n.attribute("x").as_double(), n.attribute("y").as_double()});
-    int cities = 0;
-    for (const pugi::xml_node c : root.child("Cities").children("City")) {
-        const auto [x, y] = nodes.at(c.attribute("node").as_uint());
-        const Rgba mark = At(*picture, x + 4, y);   // in the red wall, beside the gold keep
+    for (double x : {-100.0, 100.0}) {
+        const MapColour mark = MapPixel(*picture, x + 4, 0);   // in the red wall, beside the gold keep
         EXPECT_TRUE(mark.r > 120 && mark.r > mark.g + 60 && mark.r > mark.b + 60)
-            << "city " << c.attribute("index").value() << " shows " << mark.r << "," << mark.g << "," << mark.b;
-        ++cities;
+            << "city at " << x << " shows " << mark.r << "," << mark.g << "," << mark.b;
     }
-    EXPECT_EQ(cities, 48);
+    const auto again = art::DrawPicture("Map/Campaign");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rgba, picture->rgba);   // the same on every drawing
 }
 
-TEST(CampaignMapPicture, IsTheSameOnEveryDrawing) {
-    const auto a = art::DrawPicture("Map/Campaign");
-    const auto b = art::DrawPicture("Map/Campaign");
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->rgba, b->rgba);
-}
-
-TEST(CampaignMapPicture, AnUnreadableMapFileDrawsNothingAndSaysSo) {
-    engine::Assets::Override("CampaignMap", "<Map/>");
+TEST(CampaignMapPicture, ShapesOfNoDrawableExtentRegisterNothingAndSaySo) {
+    art::RegisterCampaignMap(Island());
+    art::CampaignMapShapes wide = Island();
+    wide.width = 5000;
     engine::LogCapture log;
-    EXPECT_FALSE(art::DrawPicture("Map/Campaign"));
+    art::RegisterCampaignMap(wide);
+    EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("Map/Campaign")) << log.Text();
-    engine::Assets::ClearOverrides();
+    const auto kept = art::DrawPicture("Map/Campaign");   // the earlier picture stays
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width, 400);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct Doc {
     int cities = kCities;
     int nodes = kCities;
     std::string cityNode = "";      // node attribute of city 5, when set
+    std::string terrain = R"(<Land points="-600,-400 600,-400 0,400"/><River width="4.5" points="0,0 10,-20.5"/>)";
 
     std::string Text() const {
         std::string s = "<CampaignMap " + header + "><Nodes>";
@@ -39,7 +40,7 @@ struct Doc {
             s += "<City index=\"" + std::to_string(k) + "\" node=\"" +
                  (k == 5 && !cityNode.empty() ? cityNode : std::to_string(k)) + "\" flagX=\"" +
                  std::to_string(k * 40 - 890) + "\" flagY=\"14\"/>";
-        s += cityExtra + "</Cities><Roads>" + roads + "</Roads></CampaignMap>";
+        s += cityExtra + "</Cities><Roads>" + roads + "</Roads><Terrain>" + terrain + "</Terrain></CampaignMap>";
         return s;
     }
 };
@@ -64,6 +65,12 @@ TEST(CampaignMapParse, ReadsNodesBreaksCitiesFlagsAndRoads) {
     EXPECT_FALSE(map->roads[0].sea);
     EXPECT_TRUE(map->roads[1].sea);
     EXPECT_EQ(map->roads[1].nodes, (std::vector<int>{33, 34}));
+    ASSERT_EQ(map->terrain.size(), 2u);
+    EXPECT_EQ(map->terrain[0].kind, CampaignMap::Terrain::Kind::Land);
+    EXPECT_EQ(map->terrain[0].points, (std::vector<Vec3>{{-600, -400, 0}, {600, -400, 0}, {0, 400, 0}}));
+    EXPECT_EQ(map->terrain[1].kind, CampaignMap::Terrain::Kind::River);
+    EXPECT_FLOAT_EQ(map->terrain[1].width, 4.5f);
+    EXPECT_EQ(map->terrain[1].points, (std::vector<Vec3>{{0, 0, 0}, {10, -20.5f, 0}}));
 }
 
 TEST(CampaignMapParse, RefusesAFaultyMapWithOneErrorNamingTheFault) {
@@ -99,6 +106,11 @@ TEST(CampaignMapParse, RefusesAFaultyMapWithOneErrorNamingTheFault) {
         {"a road over no node", with([](Doc& d) { d.roads = R"(<Road from="0" to="1" nodes="0 480"/>)"; }), "node 480"},
         {"a road of one node", with([](Doc& d) { d.roads = R"(<Road from="0" to="1" nodes="0"/>)"; }), "road 0-1"},
         {"nodes out of order", replaced(R"(index="3")", R"(index="9")"), "node 3 is missing or out of order"},
+        {"a terrain piece of no kind", with([](Doc& d) { d.terrain = R"(<Forest points="0,0 1,1 2,0"/>)"; }), "Forest"},
+        {"land of two points", with([](Doc& d) { d.terrain = R"(<Land points="0,0 1,1"/>)"; }), "(Land) needs at least 3"},
+        {"a point without its y", with([](Doc& d) { d.terrain = R"(<Mountains points="0,0 5"/>)"; }), "(Mountains)"},
+        {"points apart by a comma", with([](Doc& d) { d.terrain = R"(<Lake points="0,0,1,1,2,0"/>)"; }), "(Lake)"},
+        {"a river without a width", with([](Doc& d) { d.terrain = R"(<River points="0,0 5,5"/>)"; }), "positive width"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,24 +9,11 @@
 #include "engine/Utf8.h"
 
 using namespace engine;
+using sdltest::PixelBox;
 using sdltest::Rgba;
 
 namespace {
 
-// World rectangle [x0, x1) x [y0, y1) as output pixels of a 640x480 frame.
-struct PixelBox {
-    int x0, y0, x1, y1;   // columns and rows, ends excluded
-    static PixelBox FromWorld(Rect r) {
-        return {int(std::lround(r.x + 320)), int(std::lround(240 - r.YMax())), int(std::lround(r.XMax() + 320)),
-                int(std::lround(240 - r.y))};
-    }
-    bool Contains(int x, int y, int margin = 0) const {
-        return x >= x0 - margin && x < x1 + margin && y >= y0 - margin && y < y1 + margin;
-    }
-    bool Inside(int x, int y, int margin) const {
-        return x >= x0 + margin && x < x1 - margin && y >= y0 + margin && y < y1 - margin;
-    }
-};
 
 class DrawTest : public sdltest::WindowTest {};
 
@@ -74,8 +61,8 @@ TEST_F(DrawTest, SpriteFillsItsRectangleAndTextMarksEachCellAndNothingElseIsDraw
 TEST_F(DrawTest, DepthFillFlipAndAnimationFrames) {
     // Pictures: "Half" white on its left half, black on its right; "Step0"
     // and "Step1" plain red and plain green.
-    Open(640, 480, [](const std::string& name) -> std::optional<sdl::RgbaImage> {
-        sdl::RgbaImage img{4, 4, std::vector<std::uint8_t>(64, 255)};
+    Open(640, 480, [](const std::string& name) -> std::optional<engine::Image> {
+        engine::Image img{4, 4, std::vector<std::uint8_t>(64, 255)};
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
                 std::uint8_t* p = &img.rgba[size_t(y * 4 + x) * 4];
@@ -153,27 +140,6 @@ TEST_F(DrawTest, AnUnreadableFontIsOneLogLineAndTheFrameGoesOnWithoutText) {
     EXPECT_EQ(AtWorld(img, 0.5f, 0.5f), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(AtWorld(img, 15.5f, 0.5f), (Rgba{0, 0, 0, 255}));   // where the text would be
     EXPECT_EQ(log.ErrorCount(), 1);                                 // not one a frame
-}
-
-TEST_F(DrawTest, TheGamesOwnPicturesAreDrawnBySpriteName) {
-    Open(640, 480, sdl::ArtPictures());
-    MakeCamera(Color::Black());
-    const auto picture = art::DrawPicture("Head/Head001");
-    ASSERT_TRUE(picture.has_value());
-    Sprite* head = MakeSprite({0, 0}, float(picture->width), float(picture->height), Color::White());
-    head->spriteName = "Head/Head001";
-    MakeSprite({200, 0}, 20, 20, Color::Red())->spriteName = "No/Such/Picture";   // falls back to its tint
-
-    const auto img = Frame();
-    const PixelBox box = PixelBox::FromWorld(head->WorldBounds());
-    int differ = 0;
-    for (int y = 0; y < picture->height; ++y)
-        for (int x = 0; x < picture->width; ++x) {
-            const std::uint8_t* p = picture->Pixel(x, y);
-            differ += At(img, box.x0 + x, box.y0 + y) != Rgba{p[0], p[1], p[2], 255};
-        }
-    EXPECT_EQ(differ, 0);   // a portrait is opaque: drawn 1:1 it is its own pixels
-    EXPECT_EQ(AtWorld(img, 200.5f, 0.5f), (Rgba{255, 0, 0, 255}));
 }
 
 TEST_F(DrawTest, EachCameraDrawsItsLayersInItsViewport) {

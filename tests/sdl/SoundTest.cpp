@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-sdl::PcmClip Tone(double seconds, int rate, int channels) {
-    sdl::PcmClip clip{rate, channels, {}};
+engine::SoundClip Tone(double seconds, int rate, int channels) {
+    engine::SoundClip clip{rate, channels, {}};
     const int frames = int(seconds * rate);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
@@ -23,7 +23,7 @@ sdl::PcmClip Tone(double seconds, int rate, int channels) {
 class SoundTest : public sdltest::WindowTest {
 protected:
     SoundDevice& OpenWithClips() {
-        Open(640, 480, {}, [](const std::string& name) -> std::optional<sdl::PcmClip> {
+        Open(640, 480, {}, [](const std::string& name) -> std::optional<engine::SoundClip> {
             if (name == "Music01" || name == "Music02") return Tone(0.5, 44100, 2);
             if (name == "Low") return Tone(0.5, 22050, 1);   // not the mixer's format
             if (name == "Click") return Tone(0.05, 44100, 2);
@@ -81,17 +81,6 @@ TEST_F(SoundTest, AShortEffectEndsByItselfAndManyVoicesFindChannels) {
     int playing = 0;
     for (int v : voices) playing += v > 0 && dev.IsPlaying(v);
     EXPECT_EQ(playing, 40);
-}
-
-TEST_F(SoundTest, TheGamesOwnClipsPlayIncludingTwoMusicTracksAtOnce) {
-    Open(640, 480, {}, sdl::ArtSounds());
-    SoundDevice& dev = backend->Sound();
-    const int click = dev.Play("00038", 1, false);
-    const int music = dev.Play("Music01", 1, true);
-    const int battle = dev.Play("01", 0.2f, true);
-    EXPECT_GT(click, 0);
-    EXPECT_TRUE(dev.IsPlaying(music));
-    EXPECT_TRUE(dev.IsPlaying(battle));
 }
 
 }  // namespace

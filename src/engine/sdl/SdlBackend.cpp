@@ -43,7 +43,7 @@ struct SdlBackend::Impl {
     NullSoundDevice silent;
     PointerInput input;
     bool capture = false;
-    std::optional<RgbaImage> captured;
+    std::optional<Image> captured;
 
     Letterbox Area() const {
         int w = 640, h = 480;
@@ -185,7 +185,7 @@ void SdlBackend::Render() {
         impl->capture = false;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(impl->renderer, &w, &h);
-        RgbaImage img{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h) * 4)};
+        Image img{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h) * 4)};
         if (SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) == 0)
             impl->captured = std::move(img);
         else
@@ -201,8 +201,8 @@ SoundDevice& SdlBackend::Sound() {
 
 void SdlBackend::CaptureNextFrame() { impl->capture = true; }
 
-std::optional<RgbaImage> SdlBackend::TakeCapture() {
-    std::optional<RgbaImage> out = std::move(impl->captured);
+std::optional<Image> SdlBackend::TakeCapture() {
+    std::optional<Image> out = std::move(impl->captured);
     impl->captured.reset();
     return out;
 }

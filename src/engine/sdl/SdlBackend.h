@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Backend.h"
-#include "engine/sdl/Image.h"
+#include "engine/Media.h"
 #include "engine/sdl/Letterbox.h"
 
 namespace engine::sdl {
@@ -19,8 +19,8 @@ struct WindowOptions {
     bool offscreen = false;
     int width = 640, height = 480;        // window size in pixels
     std::string title = "逐鹿";
-    PictureSource pictures;               // empty: every sprite a tinted rectangle (the game: ArtPictures())
-    SoundSource sounds;                   // empty: every clip missing (the game: ArtSounds())
+    PictureSource pictures;               // empty: every sprite a tinted rectangle
+    SoundSource sounds;                   // empty: every clip missing
 };
 
 class SdlBackend : public Backend {
@@ -39,7 +39,7 @@ public:
 
     // The next Render keeps a copy of what it drew, taken before it is shown.
     void CaptureNextFrame();
-    std::optional<RgbaImage> TakeCapture();
+    std::optional<Image> TakeCapture();
 
     void SetWindowSize(int width, int height);
     void ToggleFullscreen();
@@ -54,9 +54,15 @@ private:
 // Points the data folder (settings and saves) at SDL's per-user preference folder.
 bool UsePreferenceFolder();
 
-}  // namespace engine::sdl
+// The frame loop in a window, from the scene of build index 0. With
+// options.offscreen it runs `frames` frames (2 when negative: the first loads
+// the scene, the second has run its starts) and keeps the last one drawn;
+// otherwise it runs until the application quits, or for `frames` frames.
+struct WindowRun {
+    bool ok = false;                      // false: no window or no first scene; `error` says why
+    std::string error;
+    std::optional<Image> lastFrame;       // offscreen only
+};
+WindowRun RunWindow(const WindowOptions& options, int frames);
 
-// Runs the game in a window from the scene of build index 0, or, given a
-// screenshot file, for `frames` frames offscreen and writes the last as a PNG.
-// Returns the process exit code.
-int RunWindow(const std::string& screenshot, int frames);
+}  // namespace engine::sdl

@@ -57,7 +57,7 @@ SdlSoundDevice::Clip* SdlSoundDevice::Load(const std::string& name) {
     auto it = clips.find(name);
     if (it != clips.end()) return it->second.get();
     std::unique_ptr<Clip> clip;
-    std::optional<PcmClip> pcm = source ? source(name) : std::nullopt;
+    std::optional<SoundClip> pcm = source ? source(name) : std::nullopt;
     if (pcm && pcm->channels > 0 && pcm->sampleRate > 0 && !pcm->samples.empty()) {
         SDL_AudioCVT cvt;
         int need = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(pcm->channels), pcm->sampleRate, format, Uint8(channels), rate);

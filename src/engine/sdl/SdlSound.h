@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Media.h"
 #include "engine/Sound.h"
-#include "engine/sdl/Image.h"
 
 struct Mix_Chunk;
 

@@ -15,8 +15,8 @@ std::uint8_t Byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f,
 // Four bytes of the colour, prefixing a variant's key.
 std::string ColourKey(Color c) { return {char(Byte(c.r)), char(Byte(c.g)), char(Byte(c.b)), char(Byte(c.a))}; }
 
-RgbaImage SoftDot(int size) {
-    RgbaImage img{size, size, std::vector<std::uint8_t>(std::size_t(size) * std::size_t(size) * 4, 255)};
+Image SoftDot(int size) {
+    Image img{size, size, std::vector<std::uint8_t>(std::size_t(size) * std::size_t(size) * 4, 255)};
     const float r = float(size) / 2;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -65,7 +65,7 @@ void SpriteTextures::SetSource(PictureSource s) {
     source = std::move(s);
 }
 
-SpriteTextures::Texture SpriteTextures::Upload(const RgbaImage& image) {
+SpriteTextures::Texture SpriteTextures::Upload(const Image& image) {
     Texture t;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
         return t;
@@ -96,7 +96,7 @@ const SpriteTextures::Texture* SpriteTextures::Get(const std::string& spriteName
     auto& v = variants[colour + spriteName];
     v.lastUsed = frame;
     if (!v.texture.texture) {
-        RgbaImage tinted = p.pixels;
+        Image tinted = p.pixels;
         const std::uint8_t mul[4] = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
         for (std::size_t i = 0; i < tinted.rgba.size(); ++i)
             tinted.rgba[i] = std::uint8_t((unsigned(tinted.rgba[i]) * mul[i % 4] + 127) / 255);
@@ -110,7 +110,7 @@ const SpriteTextures::Texture& SpriteTextures::Solid(Color color) {
     auto& v = variants[colour];
     v.lastUsed = frame;
     if (!v.texture.texture) {
-        RgbaImage one{1, 1, {std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2]), std::uint8_t(colour[3])}};
+        Image one{1, 1, {std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2]), std::uint8_t(colour[3])}};
         v.texture = Upload(one);
     }
     return v.texture;

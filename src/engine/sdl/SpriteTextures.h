@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "engine/Math.h"
-#include "engine/sdl/Image.h"
+#include "engine/Media.h"
 
 namespace engine::sdl {
 
@@ -44,13 +44,13 @@ public:
 private:
     struct Picture {
         Texture plain;
-        RgbaImage pixels;                                // kept to make tinted variants
+        Image pixels;                                // kept to make tinted variants
     };
     struct Variant {
         Texture texture;
         long lastUsed = 0;
     };
-    Texture Upload(const RgbaImage& image);
+    Texture Upload(const Image& image);
     void Clear();
 
     SDL_Renderer* renderer;
