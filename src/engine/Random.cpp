@@ -4,10 +4,21 @@
 
 namespace engine {
 
+// Rejection keeps every value equally likely: the draws below 2^32 mod span
+// would make the low values one draw more likely, so they are drawn again.
+std::uint32_t SeededRandom::Below(std::uint32_t span) {
+    const std::uint32_t reject = std::uint32_t(-span) % span;
+    for (;;) {
+        const std::uint32_t x = std::uint32_t(rng());
+        if (x >= reject) return x % span;
+    }
+}
+
 int SeededRandom::Range(int a, int b) {
     if (a == b) return a;
-    if (a < b) return std::uniform_int_distribution<int>(a, b - 1)(rng);
-    return std::uniform_int_distribution<int>(b + 1, a)(rng);
+    // The span fits 32 bits even from INT_MIN to INT_MAX.
+    if (a < b) return int(std::int64_t(a) + Below(std::uint32_t(std::int64_t(b) - a)));
+    return int(std::int64_t(b) + 1 + Below(std::uint32_t(std::int64_t(a) - b)));
 }
 
 float SeededRandom::Range(float a, float b) {
@@ -15,7 +26,7 @@ float SeededRandom::Range(float a, float b) {
     if (a > b) std::swap(a, b);
     // Both ends included: draw on a fine integer grid over [a, b].
     constexpr std::uint32_t steps = 1u << 24;
-    std::uint32_t k = std::uniform_int_distribution<std::uint32_t>(0, steps)(rng);
+    const std::uint32_t k = Below(steps + 1);
     // a + (b - a) may round past b or short of it: the top is b itself.
     if (k == steps) return b;
     return std::clamp(a + (b - a) * (float(k) / float(steps)), a, b);

@@ -2,6 +2,10 @@
 // The game's one random source. Every rule of the game draws from Random::Game(),
 // one draw per statement (argument order is unspecified in C++). Tests install a
 // ScriptedRandom, which hands out planned values and counts the draws.
+//
+// A seed replays the same game on every build: the generator's output is fixed by
+// the standard, and the ranges are mapped from it by our own code (the standard
+// distributions differ between libraries).
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -24,6 +28,7 @@ public:
     float Range(float a, float b) override;
 
 private:
+    std::uint32_t Below(std::uint32_t span);   // uniform in [0, span), span > 0
     std::mt19937 rng;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Camera.h"
@@ -42,12 +43,31 @@ TEST(RandomSource, IntegerRangesExcludeTheTopAndFloatRangesIncludeBoth) {
 TEST(RandomSource, FloatRangeTopOfTheGridIsExactlyTheUpperEnd) {
     // This seed's first float draw is the top of the source's grid, where
     // a + (b - a) rounds past b or short of it.
-    constexpr std::uint32_t kTopFirst = 14784396;
+    constexpr std::uint32_t kTopFirst = 72572132;
     struct Case { float a, b; };
     for (Case c : {Case{-165.955994f, 994.369629f}, Case{-3e-8f, 1.0f}, Case{0.0f, 1.0f}, Case{994.369629f, -165.955994f}}) {
         SeededRandom r(kTopFirst);
         EXPECT_EQ(r.Range(c.a, c.b), std::max(c.a, c.b)) << c.a << " " << c.b;
     }
+}
+
+// The mapping from the generator is our own, so these hold on every standard
+// library: a seed replays the same game anywhere.
+TEST(RandomSource, AFixedSeedGivesTheSameSequenceOnEveryBuild) {
+    SeededRandom r(2024);
+    std::vector<int> ints;
+    for (int i = 0; i < 10; ++i) ints.push_back(r.Range(0, 100));
+    EXPECT_EQ(ints, (std::vector<int>{12, 50, 84, 60, 23, 80, 50, 71, 73, 59}));
+    std::vector<float> floats;
+    for (int i = 0; i < 4; ++i) floats.push_back(r.Range(-1.0f, 1.0f));
+    EXPECT_EQ(floats, (std::vector<float>{-0.69581151f, 0.125036597f, -0.653071284f, 0.40916431f}));
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    std::vector<int> wide;
+    for (int i = 0; i < 3; ++i) wide.push_back(r.Range(lo, hi));   // the widest span there is
+    EXPECT_EQ(wide, (std::vector<int>{770519362, 728233440, -112331867}));
+    std::vector<int> reversed;
+    for (int i = 0; i < 3; ++i) reversed.push_back(r.Range(5, 2));   // (2, 5]
+    EXPECT_EQ(reversed, (std::vector<int>{5, 3, 4}));
 }
 
 TEST(RandomSource, ScriptedSourceHandsOutThePlanAndCountsDraws) {
