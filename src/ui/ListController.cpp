@@ -13,7 +13,8 @@ using engine::GameObject;
 using engine::Input;
 using engine::Vec3;
 
-void ListController::Awake() { scaleY = 480.0f / float(engine::Screen::Height()); }
+// Read at each use: the window may be resized while a drag goes on.
+float ListController::ScaleY() { return 480.0f / float(engine::Screen::Height()); }
 
 void ListController::Start() {
     GameObject* thumb = slider.Get();
@@ -139,10 +140,16 @@ void ListController::DropPress() {
 // ---- selection ----
 
 void ListController::CallHandlers() {
-    // Copies: a handler may replace the handlers or clear the list.
-    MessageDelegate change = selectChangeHandler, item = selectItemHandler;
-    if (isSelectChanged && change) change();
-    if (item) item();
+    // Each slot copied just before its call: a handler may replace the handlers
+    // (the next one called is then the new one) or clear the list.
+    if (isSelectChanged && selectChangeHandler) {
+        MessageDelegate change = selectChangeHandler;
+        change();
+    }
+    if (selectItemHandler) {
+        MessageDelegate item = selectItemHandler;
+        item();
+    }
 }
 
 void ListController::SetItemSelected(int idx, bool flag) {
@@ -229,6 +236,7 @@ void ListController::HandleListTouch() {
     }
     if (!Input::GetMouseButton(0)) return;
     // Positive when the finger has moved up: later rows come into view.
+    const float scaleY = ScaleY();
     float d = (Input::MousePosition().y - mouseDownPos.y) * scaleY;
     int k = int(d / ySpace);
     if (!isMove) {
@@ -260,6 +268,7 @@ void ListController::HandleSliderTouch() {
     }
     // A thumb with no travel per row cannot be dragged.
     if (!Input::GetMouseButton(0) || !(sliderStep > 0)) return;
+    const float scaleY = ScaleY();
     float d = (Input::MousePosition().y - mouseDownPos.y) * scaleY;
     if (std::fabs(d) <= sliderStep) return;
     int rows = int(d / sliderStep);

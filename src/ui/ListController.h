@@ -54,7 +54,6 @@ public:
     static constexpr float kRayLength = 1000;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override { HandleTouch(); }
     void OnDisable() override { DropPress(); }
@@ -73,6 +72,7 @@ private:
     void DropPress();               // forgets a press, a drag and a thumb drag
     ListItem* Row(int i) const { return i >= 0 && i < GetCount() ? list[size_t(i)].Get() : nullptr; }
     void CallHandlers();
+    static float ScaleY();          // design units per screen pixel, up and down
 
     std::vector<engine::Ref<ListItem>> list;
     int   topIdx = 0;
@@ -92,7 +92,6 @@ private:
     float sliderStep = 10;
     engine::Vec3 sliderOrgPos;
     bool  sliderTaken = false;
-    float scaleY = 1;               // 480 / screen height, taken when the list is made
     MessageDelegate selectItemHandler;
     MessageDelegate selectChangeHandler;
 };

@@ -203,6 +203,21 @@ TEST_F(ListTest, DragsScrollByWholeRowsAndUseUpTheMovement) {
     }
 }
 
+// The screen's height may change under a drag (the window is resized): each
+// frame measures the finger's movement in that frame's design units.
+TEST_F(ListTest, DragsMeasureInTheScreenScaleOfTheirFrame) {
+    Fill(10);
+    engine::Vec2 start = Place(1);
+    backend.Press(start);
+    Step();
+    engine::Screen::SetSize(640, 960);     // now two pixels a unit
+    backend.Move({start.x, start.y + 62});  // 31 units: one row
+    Step();
+    EXPECT_EQ(list->GetTopIndex(), 1);
+    backend.Release();
+    Step();
+}
+
 TEST_F(ListTest, DisabledRowsCannotBePickedButDragsFromThemScroll) {
     Fill(8);
     list->GetListItem(1)->SetSelectEnable(false);
@@ -326,6 +341,40 @@ TEST_F(ListTest, InsertingMovesTheSelectionDown) {
     EXPECT_EQ(list->GetListItem(0)->Font()->text, "first");
     EXPECT_EQ(list->GetListItem(7)->Font()->text, "last");
     EXPECT_EQ(list->GetSelectIndex(), 3);
+}
+
+TEST_F(ListTest, RowsInsertedOrDeletedDuringAPressKeepThePressedRow) {
+    Fill(5);
+    backend.Press(Place(1));                 // "R1"
+    Step();
+    list->InsertItem(0, "new");              // R1 moves down to index 2
+    backend.Release();
+    Step();
+    ASSERT_NE(list->GetSelectItem(), nullptr);
+    EXPECT_EQ(list->GetSelectItem()->Font()->text, "R1");
+    EXPECT_EQ(list->GetSelectIndex(), 2);
+
+    backend.Press(Place(3));                 // "R2"
+    Step();
+    list->DeleteItem(0);                     // R2 moves up to index 2
+    backend.Release();
+    Step();
+    EXPECT_EQ(list->GetSelectItem()->Font()->text, "R2");
+    EXPECT_EQ(list->GetSelectIndex(), 2);
+}
+
+// A handler that installs another handler: the slot called next is read
+// after the first handler has run, so the new handler is the one called.
+TEST_F(ListTest, AChangeHandlerThatReplacesTheItemHandlerHasTheNewOneRun) {
+    Fill(3);
+    list->SetItemSelected(0, true);
+    calls.clear();
+    list->SetSelectChangeHandler([this] {
+        calls.push_back("change");
+        list->SetSelectItemHandler([this] { calls.push_back("new item"); });
+    });
+    TapPlace(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"change", "new item"}));
 }
 
 TEST_F(ListTest, ClearingAScrolledListAndRefillingItShowsAFullThumb) {
