@@ -10,6 +10,7 @@
 bool MyPathfinding::isInit = false;
 std::vector<std::vector<int>> MyPathfinding::connectList;
 std::vector<int> MyPathfinding::cityPointsIdx;
+engine::Ref<const MyPathfinding> MyPathfinding::linksRoad;
 
 namespace {
 
@@ -91,7 +92,7 @@ MyPathfinding* MyPathfinding::CreateRoad(const CampaignMap& map, engine::GameObj
         for (int b : map.breaks[i])
             if (b >= 0 && b < int(nodes.size())) lb->node.emplace_back(nodes[size_t(b)]);
     }
-    std::vector<engine::Ref<engine::GameObject>> points(size_t(CampaignMap::kCityNum));
+    std::vector<engine::Ref<engine::GameObject>> points(static_cast<size_t>(CampaignMap::kCityNum));
     for (size_t k = 0; k < map.cities.size() && k < points.size(); ++k) {
         const int n = map.cities[k].node;
         if (n >= 0 && n < int(nodes.size())) points[k] = nodes[size_t(n)];
@@ -105,6 +106,7 @@ void MyPathfinding::ResetLinks() {
     isInit = false;
     connectList.clear();
     cityPointsIdx.clear();
+    linksRoad.Reset();
 }
 
 int MyPathfinding::NodeCount() const { return gameObject() ? gameObject()->ChildCount() : 0; }
@@ -114,14 +116,22 @@ engine::Vec3 MyPathfinding::NodePos(int node) const {
     return n ? n->Position() : engine::Vec3{};
 }
 
-// Built once per process. A road with another number of nodes than the links
-// were built for would index past them, so it gets its own links instead.
+// Built once per process: a later road of the same size takes them over once
+// the road they were built for is gone. A road of another size would index past
+// them, and a second road standing beside the first may differ, so each of
+// those builds its own.
 void MyPathfinding::EnsureLinks() const {
-    if (isInit && int(connectList.size()) == NodeCount()) return;
-    if (isInit)
+    const MyPathfinding* owner = linksRoad.Get();
+    const bool sameSize = int(connectList.size()) == NodeCount();
+    if (isInit && sameSize && (owner == this || !owner)) {
+        linksRoad = this;
+        return;
+    }
+    if (isInit && !sameSize)
         engine::Log::Info("MyPathfinding: the road has " + std::to_string(NodeCount()) + " nodes, not " +
                           std::to_string(connectList.size()) + "; building its links anew");
     isInit = true;
+    linksRoad = this;
     BuildLinks();
 }
 
@@ -175,6 +185,7 @@ int MyPathfinding::GetCityIndex(engine::Vec3 position, int distance) const {
 }
 
 int MyPathfinding::GetPointIdx(int city) const {
+    EnsureLinks();
     if (city < 0 || city >= int(cityPointsIdx.size())) return -1;
     return cityPointsIdx[size_t(city)];
 }

@@ -6,8 +6,9 @@
 // fixed table of neighbouring cities.
 //
 // The links are built once per process, at the first road object, and shared
-// by every later visit of the campaign scene. All distances are in x and y
-// only: an army's z is a drawing order, not a place.
+// by every later visit of the campaign scene; every call that reads them makes
+// sure first that they are this road's. All distances are in x and y only: an
+// army's z is a drawing order, not a place.
 #include <span>
 #include <vector>
 
@@ -77,4 +78,5 @@ private:
     static bool isInit;
     static std::vector<std::vector<int>> connectList;   // by node: its linked nodes, ascending
     static std::vector<int> cityPointsIdx;              // by city: its node number, -1 none
+    static engine::Ref<const MyPathfinding> linksRoad;  // the road they were built or last taken for
 };

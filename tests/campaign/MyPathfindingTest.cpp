@@ -241,6 +241,30 @@ TEST_F(Pathfinding, LinksOfTheFirstRoadAreKeptForLaterRoadsOfTheSameSize) {
     EXPECT_TRUE(log.Contains("3 nodes, not 2"));
 }
 
+// Every call that reads the links first makes them its own road's: two roads
+// standing at once, of other sizes or of one size but other cities, and a road
+// made under a hidden parent (so without its awake) each route by their own nodes.
+TEST_F(Pathfinding, EveryCallThatReadsTheLinksTakesThemForItsOwnRoad) {
+    using Route = MyPathfinding::Route;
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    const CampaignMap line3 = MapOf({{0, 0, 0}, {20, 0, 0}, {40, 0, 0}}, {}, {0, 2});
+    const CampaignMap line5 = MapOf({{0, 0, 0}, {20, 0, 0}, {40, 0, 0}, {60, 0, 0}, {80, 0, 0}}, {}, {4, 0});
+    const CampaignMap swapped = MapOf({{0, 0, 0}, {20, 0, 0}, {40, 0, 0}}, {}, {2, 0});
+    MyPathfinding* a = MyPathfinding::CreateRoad(line3, hidden);
+    MyPathfinding* b = MyPathfinding::CreateRoad(line5);
+    MyPathfinding* c = MyPathfinding::CreateRoad(swapped);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        EXPECT_EQ(a->GetPointIdx(1), 2);
+        EXPECT_EQ(a->GetRoute(0, 1), (Route{{20, 0, 0}, {40, 0, 0}}));
+        EXPECT_EQ(b->GetRoute(0, 1), (Route{{60, 0, 0}, {40, 0, 0}, {20, 0, 0}, {0, 0, 0}}));
+        EXPECT_EQ(b->GetPointIdx(0), 4);
+        EXPECT_EQ(c->GetRoute(0, 1), (Route{{20, 0, 0}, {0, 0, 0}}));
+        EXPECT_EQ(a->GetRoute(Vec3{0, 0, 0}, 1), (Route{{20, 0, 0}, {40, 0, 0}}));
+    }
+}
+
 TEST_F(Pathfinding, FindNearbyCitiesCollectsCitiesWithoutWalkingThroughThem) {
     // Cities on nodes 0, 3 and 5: 0-1-2-3-4-5, 1-6-7-0 loops back, and 2-8 is a dead end.
     const Edges edges = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {1, 6}, {6, 7}, {7, 0}, {2, 8}};
