@@ -166,6 +166,41 @@ constexpr struct {
 
 std::string SlotKey(int index) { return "Record" + FormatInt(index + 1); }
 
+// The mark under SlotKey: the summary describes the slot's file; or a save was
+// under way when the settings were last stored, and the file itself says what
+// the slot holds.
+constexpr int kSlotSaved = 1;
+constexpr int kSlotSaving = 2;
+
+// The slot's summary as its own file's HeadInfo gives it; nullopt when the slot
+// holds no file that reads as a save.
+std::optional<RecordHeadInfo> HeadOfFile(const std::string& path) {
+    if (!engine::Storage::FileExists(path)) return std::nullopt;
+    const auto size = engine::Storage::FileSize(path);
+    if (!size || *size > RecordController::kMaxFileSize) return std::nullopt;
+    const std::optional<std::string> text = engine::Storage::ReadText(path);
+    if (!text) return std::nullopt;
+    pugi::xml_document doc;
+    if (!ParseContentXml(*text, doc).empty()) return std::nullopt;
+    const pugi::xml_node head = doc.document_element().child(kHead);
+    if (std::string_view(doc.document_element().name()) != kRoot || !head) return std::nullopt;
+    HeadValues hv;
+    for (const auto& f : kHeadFields) hv.*(f.member) = ParseInt(head.attribute(f.name).value()).value_or(-1);
+    return RecordHeadInfo{hv.GeneralIndex, hv.CitiesNum, hv.GeneralsNum, hv.HistoryTime};
+}
+
+// The slot's mark as it was before a save, to put back when the save does not happen.
+struct Mark {
+    bool stored = false;
+    int value = 0;
+};
+
+void RestoreMark(const std::string& key, Mark mark) {
+    if (mark.stored) engine::Settings::SetInt(key, mark.value);
+    else engine::Settings::DeleteKey(key);
+    engine::Settings::Save();   // should this fail, the stored mark says a save was under way: the file answers
+}
+
 bool ValidSlot(int index) { return index >= 0 && index < RecordController::kSlotCount; }
 
 Limits TableLimits(int kingNum) {
@@ -547,16 +582,32 @@ bool RecordController::SaveRecord(int index, const RecordCallback& callback) {
     std::string why;
     std::optional<std::string> text = BuildDocument(head, why);
     if (!text) return fail(why);
-    if (!engine::Storage::CreateDirectory(RecordFolder())) return fail("cannot create the folder " + RecordFolder());
-    if (!engine::Storage::WriteTextAtomic(RecordPath(index), *text))
-        return fail("cannot write " + RecordPath(index) + "; the slot keeps its earlier save");
 
-    // The summary only after the file is in place, so it never labels a save that is not there.
+    // The file and the stored settings cannot change together. Before the file
+    // changes, the settings say that a save is under way; whatever fails after
+    // that, the label read later (after a restart too) describes the slot's file.
     const std::string key = SlotKey(index);
-    engine::Settings::SetInt(key, 1);
-    for (const auto& f : kHeadFields) engine::Settings::SetInt(key + f.name, head.*(f.member));
-    if (!engine::Settings::Save()) return fail("the file is written but its summary could not be stored");
+    const Mark oldMark{engine::Settings::HasKey(key), engine::Settings::GetInt(key, 0)};
+    engine::Settings::SetInt(key, kSlotSaving);
+    if (!engine::Settings::Save()) {
+        RestoreMark(key, oldMark);
+        return fail("the stored settings cannot be written; the slot keeps its earlier save");
+    }
+    if (!engine::Storage::CreateDirectory(RecordFolder())) {
+        RestoreMark(key, oldMark);
+        return fail("cannot create the folder " + RecordFolder());
+    }
+    if (!engine::Storage::WriteTextAtomic(RecordPath(index), *text)) {
+        RestoreMark(key, oldMark);
+        return fail("cannot write " + RecordPath(index) + "; the slot keeps its earlier save");
+    }
 
+    // The slot holds the new game now: the save is made, whatever the summary does.
+    engine::Settings::SetInt(key, kSlotSaved);
+    for (const auto& f : kHeadFields) engine::Settings::SetInt(key + f.name, head.*(f.member));
+    if (!engine::Settings::Save())
+        engine::Log::Error("RecordController::SaveRecord: slot " + FormatInt(index + 1) +
+                           " is saved, but its summary could not be stored; the slot's label is read from its file");
     if (callback) callback();
     return true;
 }
@@ -589,7 +640,12 @@ std::array<std::optional<RecordHeadInfo>, RecordController::kSlotCount> RecordCo
     std::array<std::optional<RecordHeadInfo>, kSlotCount> out;
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string key = SlotKey(i);
-        if (engine::Settings::GetInt(key, 0) != 1) continue;
+        const int mark = engine::Settings::GetInt(key, 0);
+        if (mark == kSlotSaving) {
+            out[i] = HeadOfFile(RecordPath(i));
+            continue;
+        }
+        if (mark != kSlotSaved) continue;
         HeadValues head;
         for (const auto& f : kHeadFields) head.*(f.member) = engine::Settings::GetInt(key + f.name, -1);
         out[i] = RecordHeadInfo{head.GeneralIndex, head.CitiesNum, head.GeneralsNum, head.HistoryTime};

@@ -26,9 +26,11 @@ public:
     static RecordController& Instance();
 
     // Writes the slot's file (to a temporary name, then renamed over the old
-    // one) and only then its summary. Calls back and returns true when both are
-    // stored; on a failure the old file stays, nothing is called and the
-    // caller gets false.
+    // one) and its summary. Calls back and returns true when the slot's file
+    // holds the new game; when it could not be written, the old file stays,
+    // nothing is called and the caller gets false. Either way the summary
+    // describes the file in the slot: when the settings could not store it,
+    // the slot's label is read from the file itself.
     bool SaveRecord(int index, const RecordCallback& callback);
 
     // Reads and checks the whole file first; only a valid file replaces the
@@ -37,7 +39,9 @@ public:
     // one line (a missing one logs nothing) and returns false.
     bool LoadRecord(int index, const RecordCallback& callback);
 
-    // One entry per slot; nullopt for a slot that has never been saved.
+    // One entry per slot; nullopt for a slot that has never been saved. From
+    // the stored summaries, or from the slot's file when a save was under way
+    // as the settings were last stored.
     std::array<std::optional<RecordHeadInfo>, kSlotCount> GetHeadInfo() const;
 
     // "(x, y, z)" -> vector; nullopt when the text is not one.

@@ -74,9 +74,10 @@ TEST_F(SaveTest, SummariesComeFromTheStoredSettings) {
     EXPECT_EQ(heads[2]->generalNum, 10);   // prisoners are not his
     EXPECT_EQ(heads[2]->HistoryTime, 203);
 
-    // A slot marked saved with its values lost reads -1 for each; any mark but 1 is no save.
+    // A slot marked saved with its values lost reads -1 for each; a mark of
+    // neither a save nor a save under way is no save.
     engine::Settings::SetInt("Record5", 1);
-    engine::Settings::SetInt("Record6", 2);
+    engine::Settings::SetInt("Record6", 3);
     heads = RecordController::Instance().GetHeadInfo();
     ASSERT_TRUE(heads[4]);
     EXPECT_EQ(heads[4]->generalIdx, -1);
@@ -107,6 +108,56 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldSlotAndSaysSo) {
     EXPECT_EQ(rc.GetHeadInfo()[1]->HistoryTime, 195);
     EXPECT_TRUE(rc.LoadRecord(1, nullptr));
     EXPECT_EQ(Controller::historyTime, 195);
+}
+
+// A save whose settings cannot be stored does not touch the file, so the
+// label the settings keep still describes the slot.
+TEST_F(SaveTest, ASaveTheSettingsCannotRecordLeavesTheSlotAsItWas) {
+    RecordController& rc = RecordController::Instance();
+    savetest::BuildFixtureWorld();
+    ASSERT_TRUE(rc.SaveRecord(1, nullptr));
+    const std::string path = RecordController::RecordPath(1);
+    const std::string old = savetest::ReadFile(path);
+
+    const std::string squat = engine::Settings::FilePath() + ".tmp";
+    fs::create_directory(squat);             // the settings cannot be written
+    Controller::historyTime = 250;
+    engine::LogCapture log;
+    bool called = false;
+    EXPECT_FALSE(rc.SaveRecord(1, [&] { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(log.Contains("SaveRecord"));
+    EXPECT_EQ(savetest::ReadFile(path), old);
+    fs::remove(squat);
+    engine::Settings::Reload();
+    EXPECT_EQ(rc.GetHeadInfo()[1]->HistoryTime, 195);
+}
+
+// The settings keep a mark that a save was under way until its summary is
+// stored: a label read while that mark stands comes from the slot's own file,
+// so a summary lost after the file was replaced cannot describe the old game.
+TEST_F(SaveTest, ASlotLeftMarkedMidSaveIsLabelledByItsFile) {
+    RecordController& rc = RecordController::Instance();
+    savetest::BuildFixtureWorld();
+    Controller::historyTime = 250;
+    ASSERT_TRUE(rc.SaveRecord(2, nullptr));
+    ASSERT_EQ(engine::Settings::GetInt("Record3"), 1);
+    engine::Settings::SetInt("Record3", 2);                 // as a summary lost mid-save leaves it
+    engine::Settings::SetInt("Record3HistoryTime", 111);    // the old game's
+    engine::Settings::SetInt("Record4", 2);                 // a first save that never wrote its file
+    auto heads = rc.GetHeadInfo();
+    ASSERT_TRUE(heads[2]);
+    EXPECT_EQ(heads[2]->HistoryTime, 250);
+    EXPECT_EQ(heads[2]->generalIdx, 0);
+    EXPECT_EQ(heads[2]->cityNum, 3);
+    EXPECT_EQ(heads[2]->generalNum, 10);
+    EXPECT_FALSE(heads[3]);
+
+    savetest::WriteFile(RecordController::RecordPath(2), "<GameRecord><HeadInfo");   // nothing that reads as a save
+    EXPECT_FALSE(rc.GetHeadInfo()[2]);
+    ASSERT_TRUE(rc.SaveRecord(2, nullptr));                 // the next save settles it
+    EXPECT_EQ(engine::Settings::GetInt("Record3"), 1);
+    EXPECT_EQ(rc.GetHeadInfo()[2]->HistoryTime, 250);
 }
 
 TEST_F(SaveTest, SaveFailsWhenTheFolderCannotBeMade) {
