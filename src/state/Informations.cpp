@@ -2,7 +2,9 @@
 #include "state/Informations.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Log.h"
 #include "state/Controller.h"
 #include "state/MODLoadController.h"
 
@@ -57,6 +59,9 @@ void Informations::LoadSelectedScenario() {
     // One try per world: a broken scenario file must not be re-read (and re-logged) on every query.
     if (lazyLoadTried) return;
     lazyLoadTried = true;
+    // Said once per world, so that a test on an empty world sees it ran on a scenario file.
+    engine::Log::Info("Informations: a table is empty; loading scenario " + std::to_string(Controller::MODSelect) +
+                      " (MOD0" + std::to_string(Controller::MODSelect + 1) + ") from the content folder");
     MODLoadController::Instance().LoadMOD(Controller::MODSelect);
 }
 

@@ -36,12 +36,18 @@ TEST_F(InformationsTest, GettersYieldNothingOutsideTheirRange) {
     EXPECT_EQ(remnant->generalIdx, 0);
 }
 
-TEST_F(InformationsTest, FirstQueryLoadsTheSelectedScenario) {
+TEST_F(InformationsTest, FirstQueryLoadsTheSelectedScenarioAndSaysSoOnce) {
     ScenarioXml(18).Set("General", 0, "Strength", "77").Serve(1);
     Informations& info = Informations::Instance();
     EXPECT_TRUE(info.generals.empty());
 
+    engine::LogCapture log;
     const GeneralInfo* general = info.GetGeneralInfo(0);
+    EXPECT_TRUE(log.Contains("loading scenario 1 (MOD02)")) << log.Text();
+    info.GetCityInfo(0);
+    info.GetKingInfo(0);
+    EXPECT_EQ(log.Text().find("loading scenario"), log.Text().rfind("loading scenario"));
+    EXPECT_EQ(log.ErrorCount(), 0);
     ASSERT_NE(general, nullptr);
     EXPECT_EQ(general->strength, 77);
     EXPECT_EQ(info.kingNum, 18);
