@@ -17,6 +17,8 @@ int RunGameWindow(const std::string& screenshot, int frames) {
     game_art::RegisterCampaignMap(CampaignMap::Instance());
     engine::sdl::WindowOptions options;
     options.offscreen = !screenshot.empty();
+    options.title = "逐鹿";
+    options.preferenceFolder = "zhulu";
     options.pictures = game_art::Pictures();
     options.sounds = game_art::Sounds();
     engine::sdl::WindowRun run = engine::sdl::RunWindow(options, frames);

@@ -75,7 +75,8 @@ std::optional<std::string> Assets::LoadText(std::string_view name) {
     if (!text) text = ReadFile(fs::path(base.string() + ".xml"));
     if (!text) text = ReadFile(fs::path(base.string() + ".txt"));
     if (!text) {
-        Log::Error("text asset not found: " + std::string(name));
+        Log::Error("Assets::LoadText: no text asset '" + std::string(name) + "' in " + ContentRoot() +
+                   "; check the name, or set ZHULU_CONTENT to the content folder");
         return std::nullopt;
     }
     return Trim(*text);

@@ -42,7 +42,7 @@ void Http::SetClient(HttpClient* client) { Installed() = client; }
 bool Json::ToRecord(const std::string& text, const std::map<std::string, JsonField>& fields) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("JSON: not an object");
+        Log::Error("Json::ToRecord: the text is not a JSON object; the record keeps its values");
         return false;
     }
     // Check every value first, so that a bad one changes nothing.
@@ -68,7 +68,8 @@ bool Json::ToRecord(const std::string& text, const std::map<std::string, JsonFie
             }
         }, field);
         if (!fits) {
-            Log::Error("JSON: wrong type for " + key);
+            Log::Error("Json::ToRecord: '" + key + "' is of the wrong type or out of its field's range; "
+                       "the record keeps its values");
             return false;
         }
     }

@@ -50,7 +50,7 @@ Store& Loaded() {
     auto text = Storage::ReadText(path);
     std::map<std::string, int> parsed;
     if (!text || !Parse(*text, parsed)) {
-        Log::Error("settings file unreadable, using defaults: " + path);
+        Log::Error("Settings: " + path + " is unreadable; using defaults, and the next Settings::Save rewrites it");
         return s;
     }
     s.values = std::move(parsed);
@@ -68,7 +68,7 @@ int Settings::GetInt(const std::string& key, int defaultValue) {
 
 void Settings::SetInt(const std::string& key, int value) {
     if (key.empty() || key.find_first_of("=\r\n") != std::string::npos) {
-        Log::Error("invalid settings key: " + key);
+        Log::Error("Settings::SetInt: the key '" + key + "' is not stored: a key must be non-empty, without '=' or line breaks");
         return;
     }
     Loaded().values[key] = value;

@@ -157,7 +157,7 @@ void SpriteAnimation::Play(const std::string& clip, int startFrame) {
     info = found ? std::optional<ClipInfo>(*found) : std::nullopt;
     clipName = clip;
     if (!info) {
-        Log::Error("unknown animation clip " + clip);
+        Log::Error("SpriteAnimation::Play: no clip '" + clip + "' in the catalogue; add it to content/Catalogue.xml");
         playing = false;
         return;
     }

@@ -65,7 +65,8 @@ bool Storage::WriteTextAtomic(const std::string& path, std::string_view text) {
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) {
-            Log::Error("cannot write " + tmp);
+            Log::Error("Storage::WriteTextAtomic: cannot write " + tmp + "; the folder must exist and be writable. " +
+                       path + " is unchanged");
             return false;
         }
         out.write(text.data(), std::streamsize(text.size()));
@@ -73,7 +74,7 @@ bool Storage::WriteTextAtomic(const std::string& path, std::string_view text) {
         if (!out) {
             out.close();
             std::remove(tmp.c_str());
-            Log::Error("cannot write " + tmp);
+            Log::Error("Storage::WriteTextAtomic: writing " + tmp + " failed (disk full?); " + path + " is unchanged");
             return false;
         }
     }
@@ -81,7 +82,7 @@ bool Storage::WriteTextAtomic(const std::string& path, std::string_view text) {
     fs::rename(tmp, path, ec);
     if (ec) {
         std::remove(tmp.c_str());
-        Log::Error("cannot replace " + path + ": " + ec.message());
+        Log::Error("Storage::WriteTextAtomic: cannot replace " + path + ": " + ec.message() + "; the old file is kept");
         return false;
     }
     return true;

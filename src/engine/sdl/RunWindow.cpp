@@ -19,7 +19,7 @@ WindowRun RunWindow(const WindowOptions& options, int frames) {
         return run;
     }
     if (options.offscreen && frames < 0) frames = kCaptureFrames;
-    UsePreferenceFolder();
+    if (!options.preferenceFolder.empty()) UsePreferenceFolder(options.preferenceFolder);
 
     SdlBackend backend(options);
     if (!backend.IsOpen()) {

@@ -140,7 +140,8 @@ struct SdlBackend::Impl {
         ttfUp = TTF_Init() == 0;
         text = std::make_unique<TextCache>(renderer);
         if (ttfUp) text->OpenFont(TextCache::FontPath());
-        else Log::Error(std::string("no text: ") + TTF_GetError());
+        else Log::Error(std::string("SdlBackend: the text library does not start: ") + TTF_GetError() +
+                        "; texts are not drawn until SDL2_ttf works");
         textures = std::make_unique<SpriteTextures>(renderer, o.pictures);
         drawer = std::make_unique<SceneDrawer>(renderer, *textures, *text);
         sound = std::make_unique<SdlSoundDevice>(o.sounds);
@@ -189,7 +190,8 @@ void SdlBackend::Render() {
         if (SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) == 0)
             impl->captured = std::move(img);
         else
-            Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+            Log::Error(std::string("SdlBackend::Render: cannot read the frame back for the capture: ") + SDL_GetError() +
+                       "; TakeCapture gives nothing");
     }
     SDL_RenderPresent(impl->renderer);
 }
@@ -219,10 +221,11 @@ Letterbox SdlBackend::Area() const { return impl->Area(); }
 
 long SdlBackend::TextRasterisations() const { return impl->text ? impl->text->Rasterisations() : 0; }
 
-bool UsePreferenceFolder() {
-    char* path = SDL_GetPrefPath("zhulu", "zhulu");
+bool UsePreferenceFolder(const std::string& name) {
+    char* path = SDL_GetPrefPath(name.c_str(), name.c_str());
     if (!path) {
-        Log::Error(std::string("no preference folder: ") + SDL_GetError());
+        Log::Error("UsePreferenceFolder: no per-user folder '" + name + "': " + SDL_GetError() +
+                   "; settings and saves stay in " + Storage::DataPath());
         return false;
     }
     std::string folder = path;

@@ -18,7 +18,8 @@ struct WindowOptions {
     // on machines without a display.
     bool offscreen = false;
     int width = 640, height = 480;        // window size in pixels
-    std::string title = "逐鹿";
+    std::string title;                    // the window's caption
+    std::string preferenceFolder;         // RunWindow: the per-user folder's name; empty keeps the data folder
     PictureSource pictures;               // empty: every sprite a tinted rectangle
     SoundSource sounds;                   // empty: every clip missing
 };
@@ -51,8 +52,8 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
-// Points the data folder (settings and saves) at SDL's per-user preference folder.
-bool UsePreferenceFolder();
+// Points the data folder (settings and saves) at SDL's per-user preference folder of that name.
+bool UsePreferenceFolder(const std::string& name);
 
 // The frame loop in a window, from the scene of build index 0. With
 // options.offscreen it runs `frames` frames (2 when negative: the first loads

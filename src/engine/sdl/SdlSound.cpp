@@ -19,7 +19,7 @@ int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_
 
 SdlSoundDevice::SdlSoundDevice(SoundSource source_) : source(std::move(source_)) {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no sound: ") + Mix_GetError());
+        Log::Error(std::string("SdlSoundDevice: no audio device: ") + Mix_GetError() + "; the game plays silent");
         return;
     }
     Uint16 f = 0;
@@ -77,7 +77,9 @@ SdlSoundDevice::Clip* SdlSoundDevice::Load(const std::string& name) {
             if (clip) clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), Uint32(clip->bytes.size()));
             if (clip && !clip->chunk) clip.reset();
         }
-        if (!clip) Log::Error("sound clip " + name + " could not be prepared: " + SDL_GetError());
+        if (!clip)
+            Log::Error("SdlSoundDevice: clip '" + name + "' could not be prepared: " + SDL_GetError() +
+                       "; it stays silent (check the sound source's rate and channels)");
     }
     return clips.emplace(name, std::move(clip)).first->second.get();
 }

@@ -31,7 +31,8 @@ Image SoftDot(int size) {
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
-        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        Log::Error(std::string("SpriteTextures: cannot make a texture: ") + SDL_GetError() +
+                   "; the sprite is drawn in its tint");
         return nullptr;
     }
     std::vector<std::uint8_t> argb(std::size_t(width) * std::size_t(height) * 4);

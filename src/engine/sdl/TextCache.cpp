@@ -51,7 +51,8 @@ std::string TextCache::FontPath() {
 bool TextCache::OpenFont(const std::string& path) {
     TTF_Font* f = TTF_OpenFontIndex(path.c_str(), 100, 0);
     if (!f) {
-        Log::Error("cannot open the font " + path + ": " + TTF_GetError() + " (set ZHULU_FONT to a CJK font)");
+        Log::Error("TextCache::OpenFont: cannot open the font " + path + ": " + TTF_GetError() +
+                   "; set ZHULU_FONT to a CJK font");
         return false;
     }
     if (font) TTF_CloseFont(font);
