@@ -152,17 +152,18 @@ void PaintLand(cairo_t* cr, const MapShapes& m, Rng& rng) {
         cairo_close_path(cr);
     }
     cairo_clip(cr);
+    // One draw per statement, so every compiler draws in the same order (last argument first).
+    auto wash = [&](double x0, double x1, double y0, double y1, double rx0, double rx1, double ry0, double ry1,
+                    Rgb colour, double alpha) {
+        const double ry = rng.Uniform(ry0, ry1), rx = rng.Uniform(rx0, rx1);
+        const double y = rng.Uniform(y0, y1), x = rng.Uniform(x0, x1);
+        Wash(cr, x, y, rx, ry, colour, alpha);
+    };
     for (const auto& range : m.ranges)
-        for (const Point& p : Sample(range, 18))
-            Wash(cr, p.x + rng.Uniform(-6, 6), p.y + rng.Uniform(-6, 6), rng.Uniform(22, 34), rng.Uniform(14, 24),
-                 kHighland, 0.22);
+        for (const Point& p : Sample(range, 18)) wash(p.x - 6, p.x + 6, p.y - 6, p.y + 6, 22, 34, 14, 24, kHighland, 0.22);
     // The western highlands brown, the green south.
-    for (int i = 0; i < 40; ++i)
-        Wash(cr, rng.Uniform(0, m.width * 0.3), rng.Uniform(0, m.height), rng.Uniform(60, 120), rng.Uniform(40, 90),
-             kHighland, 0.14);
-    for (int i = 0; i < 50; ++i)
-        Wash(cr, rng.Uniform(m.width * 0.2, m.width), rng.Uniform(m.height * 0.55, m.height), rng.Uniform(60, 120),
-             rng.Uniform(40, 80), kSouth, 0.12);
+    for (int i = 0; i < 40; ++i) wash(0, m.width * 0.3, 0, m.height, 60, 120, 40, 90, kHighland, 0.14);
+    for (int i = 0; i < 50; ++i) wash(m.width * 0.2, m.width, m.height * 0.55, m.height, 60, 120, 40, 80, kSouth, 0.12);
     cairo_restore(cr);
 }
 

@@ -225,7 +225,10 @@ void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rn
     for (int i = 0; i < blotches; ++i) {
         double bx = x + rng.Uniform(0, w), by = y + rng.Uniform(0, h);
         double r = rng.Uniform(0.1, 0.35) * std::min(w, h) + 4;
-        Wash(cr, bx, by, r * rng.Uniform(0.8, 1.6), r, palette::paperDark, rng.Uniform(0.10, 0.22));
+        // One draw per statement, so every compiler draws in the same order (the strength first).
+        const double strength = rng.Uniform(0.10, 0.22);
+        const double rx = r * rng.Uniform(0.8, 1.6);
+        Wash(cr, bx, by, rx, r, palette::paperDark, strength);
     }
     cairo_pattern_t* v = cairo_pattern_create_radial(x + w / 2, y + h / 2, std::min(w, h) * 0.3, x + w / 2, y + h / 2,
                                                      std::hypot(w, h) * 0.55);

@@ -57,9 +57,12 @@ Image Puff(int size, std::uint64_t seed) {
     cairo_t* cr = canvas.Cr();
     Rng rng(seed);
     const double c = size / 2.0;
-    for (int i = 0; i < 5; ++i)
-        Wash(cr, c + rng.Uniform(-size * 0.15, size * 0.15), c + rng.Uniform(-size * 0.15, size * 0.15),
-             size * 0.3, size * 0.28, {1, 1, 1}, 0.45);
+    for (int i = 0; i < 5; ++i) {
+        // One draw per statement, so every compiler draws in the same order (y first).
+        const double y = c + rng.Uniform(-size * 0.15, size * 0.15);
+        const double x = c + rng.Uniform(-size * 0.15, size * 0.15);
+        Wash(cr, x, y, size * 0.3, size * 0.28, {1, 1, 1}, 0.45);
+    }
     return canvas.Finish();
 }
 

@@ -152,9 +152,15 @@ std::vector<Point> FaceOutline(const Face& f) {
 void PaintBackground(cairo_t* cr, const Face& f, Rng& rng) {
     PaintParchment(cr, 0, 0, kWidth, kHeight, rng);
     // A loose wash of colour behind the head, as a painter would lay it.
-    Wash(cr, 48 + rng.Uniform(-6, 6), 50 + rng.Uniform(-4, 4), 44, 48, f.ground, 0.42);
-    for (int i = 0; i < 4; ++i)
-        Wash(cr, rng.Uniform(10, 86), rng.Uniform(10, 80), rng.Uniform(12, 24), rng.Uniform(10, 20), f.ground, 0.12);
+    // One draw per statement, so every compiler draws in the same order (last argument first).
+    const double cy = 50 + rng.Uniform(-4, 4);
+    const double cx = 48 + rng.Uniform(-6, 6);
+    Wash(cr, cx, cy, 44, 48, f.ground, 0.42);
+    for (int i = 0; i < 4; ++i) {
+        const double ry = rng.Uniform(10, 20), rx = rng.Uniform(12, 24);
+        const double y = rng.Uniform(10, 80), x = rng.Uniform(10, 86);
+        Wash(cr, x, y, rx, ry, f.ground, 0.12);
+    }
 }
 
 void PaintShoulders(cairo_t* cr, const Face& f, Rng& rng) {
