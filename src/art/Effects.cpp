@@ -10,6 +10,16 @@ namespace {
 
 using namespace synth;
 
+// A knock at a random moment after `from` seconds (up to 1 s), a random place
+// within `pan` of the centre and a random pitch: one of a crackle's many. One
+// draw per statement, so every compiler draws in the same order (pitch first).
+void Crackle(Mix& mix, Rng& rng, double from, float amp, double pan, double lowHz, double highHz) {
+    const float hz = float(rng.Uniform(lowHz, highHz));
+    const float at = float(rng.Uniform(-pan, pan));
+    const double start = rng.Uniform(from, 1.0);
+    Knock(mix, start, amp, at, rng, hz);
+}
+
 // Noise through a band-pass whose centre moves from one frequency to
 // another: the sound of something passing through the air.
 void Whoosh(Mix& mix, double start, double seconds, double fromHz, double toHz, float amp, float panFrom, float panTo,
@@ -171,7 +181,7 @@ const Effect kEffects[] = {
     {"00019", 1.1, [](Mix& m, Rng& r) {  // a rush of fire or shadows
          Whoosh(m, 0, 1.0, 400, 2200, 0.8f, -0.3f, 0.3f, r, 0.8);
          Rumble(m, 0, 1.1, 600, 0.5f, r);
-         for (int i = 0; i < 14; ++i) Knock(m, r.Uniform(0.1, 1.0), 0.08f, float(r.Uniform(-0.6, 0.6)), r, float(r.Uniform(1500, 3000)));
+         for (int i = 0; i < 14; ++i) Crackle(m, r, 0.1, 0.08f, 0.6, 1500, 3000);
      }},
     {"00020", 1.6, [](Mix& m, Rng& r) {  // the dragon wakes
          Fiddle(m, {0, 1.3, 31, 0.6f, 0});
@@ -237,7 +247,7 @@ const Effect kEffects[] = {
     {"00055", 1.5, [](Mix& m, Rng& r) {  // the mines go off
          Thud(m, 0, 1.0f, r, 0.5f);
          Rumble(m, 0, 1.5, 900, 1.2f, r);
-         for (int i = 0; i < 10; ++i) Knock(m, r.Uniform(0.05, 1.0), 0.1f, float(r.Uniform(-0.7, 0.7)), r, float(r.Uniform(1000, 2500)));
+         for (int i = 0; i < 10; ++i) Crackle(m, r, 0.05, 0.1f, 0.7, 1000, 2500);
          m.Reverb(0.3f, 0.7f);
      }},
     {"00056", 2.2, [](Mix& m, Rng& r) {  // the dragon roars
