@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "art/Art.h"
+#include "app/GameArt.h"
 #include "editor/CMTemplates.h"
 #include "engine/Assets.h"
 #include "engine/Storage.h"
@@ -43,7 +43,7 @@ public:
         backend.CaptureNextFrame();
         Run(1);
         auto image = backend.TakeCapture();
-        if (!image || !art::SavePng(*image, path)) {
+        if (!image || !game_art::SavePng(*image, path)) {
             std::fprintf(stderr, "editor_shot: could not write %s\n", path.c_str());
             return false;
         }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     engine::sdl::WindowOptions options;
     options.offscreen = true;
-    options.pictures = engine::sdl::ArtPictures();
+    options.pictures = game_art::Pictures();
     engine::sdl::SdlBackend backend(options);
     if (!backend.IsOpen()) {
         std::fprintf(stderr, "editor_shot: %s\n", backend.Error().c_str());

@@ -6,7 +6,6 @@
 #include <set>
 #include <sstream>
 
-#include "campaign/StrategyController.h"
 #include "editor/CMPopupList.h"
 #include "editor/CMTemplates.h"
 #include "engine/Input.h"
@@ -15,6 +14,7 @@
 #include "saves/RecordController.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
+#include "state/SceneStatics.h"
 
 namespace edtest {
 
@@ -22,11 +22,9 @@ namespace {
 
 void ResetStatics() {
     Informations::Reset();
-    Controller::ResetForTests();
+    ResetGameStatics();
     CheatMakerController::ResetForTests();
     CMPopupList::isShowDropList = false;
-    StrategyController::isFirstEnter = true;
-    StrategyController::strategyCamPos = {};
 }
 
 GeneralInfo MakeGeneral(int g) {
