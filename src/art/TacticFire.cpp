@@ -149,8 +149,15 @@ void YellowDragon(cairo_t* cr, const Frame& f) {
     Rng rng = f.Stream();
     Glow(cr, 72, 130, 90, palette::gold, 0.3);
     // Golden fire curling round the body.
-    for (int i = 0; i < 7; ++i)
-        Flame(cr, rng.Uniform(20, 124), rng.Uniform(90, 236), rng.Uniform(8, 14), rng.Uniform(20, 36), rng.Uniform(-6, 6), kGoldFire, 0.55);
+    for (int i = 0; i < 7; ++i) {
+        // One draw per statement, last argument first: the order g++ drew them in.
+        const double lean = rng.Uniform(-6, 6);
+        const double height = rng.Uniform(20, 36);
+        const double width = rng.Uniform(8, 14);
+        const double y = rng.Uniform(90, 236);
+        const double x = rng.Uniform(20, 124);
+        Flame(cr, x, y, width, height, lean, kGoldFire, 0.55);
+    }
     // The body coils up from the tail to the neck.
     const auto line = Sample({{92, 236}, {108, 206}, {86, 176}, {42, 152}, {44, 114}, {94, 92}, {100, 66}, {84, 48}}, 8);
     Leg(cr, line[20], {line[20].x + 22, line[20].y + 12}, kGolden);
@@ -213,8 +220,11 @@ std::vector<Point> WaveLine(const Frame& f, double x0, double x1, double cx, dou
 
 void BackFlames(cairo_t* cr, const Frame& f, const std::vector<Point>& line, double r, double lift) {
     Rng rng = f.FrameStream();
-    for (std::size_t i = 1; i < line.size(); i += 3)
-        Flame(cr, line[i].x + 2, line[i].y - r * 0.6, r * 0.9, r * lift * rng.Uniform(0.8, 1.3), 4 + rng.Uniform(0, 4), kFire, 0.85);
+    for (std::size_t i = 1; i < line.size(); i += 3) {
+        const double lean = 4 + rng.Uniform(0, 4);   // drawn before the height, as g++ did
+        const double height = r * lift * rng.Uniform(0.8, 1.3);
+        Flame(cr, line[i].x + 2, line[i].y - r * 0.6, r * 0.9, height, lean, kFire, 0.85);
+    }
 }
 }  // namespace
 

@@ -449,7 +449,8 @@ void BoltFrames(cairo_t* cr, const Frame& f, double width, int strands, int bran
         const bool showBranches = f.index == 1 || f.index == 3 || f.index == 4 || strands > 1;
         for (int b = 0; b < branches && showBranches; ++b) {
             const Point from = line[std::size_t(rng.Range(4, int(line.size()) - 8))];
-            const double dx = rng.Uniform(0.12, 0.3) * f.w * (rng.Chance(0.5) ? 1 : -1);
+            const double reach = rng.Uniform(0.12, 0.3) * f.w;
+            const double dx = rng.Chance(0.5) ? reach : -reach;
             const Point to{std::clamp(from.x + dx, margin, f.w - margin), from.y + rng.Uniform(0.08, 0.2) * h};
             auto branch = Jagged(from, to, 0.2, 4, rng);
             FitAcross(branch, from.x, margin * 0.5, f.w - margin * 0.5);
