@@ -64,7 +64,11 @@ bool Catalogue::LoadFromText(const std::string& xml) {
         } else if (kind == "Clip") {
             ClipInfo c{name, n.attribute("prefix").as_string(name.c_str()), n.attribute("frames").as_int(1),
                        n.attribute("fps").as_float(10), n.attribute("loop").as_bool(true)};
-            if (!PlayableClip(c)) { Log::Error("Catalogue: bad clip " + name); return false; }
+            c.width = n.attribute("width").as_float(0);
+            c.height = n.attribute("height").as_float(0);
+            auto pivot = ParsePivot(n.attribute("pivot").as_string("Center"));
+            if (!PlayableClip(c) || !pivot) { Log::Error("Catalogue: bad clip " + name); return false; }
+            c.pivot = *pivot;
             staged.clips[name] = c;
         } else if (kind == "Sound") {
             SoundInfo s{name, n.attribute("length").as_float(1), n.attribute("loop").as_bool(false)};
@@ -160,6 +164,11 @@ void SpriteAnimation::Play(const std::string& clip, int startFrame) {
         Log::Error("SpriteAnimation::Play: no clip '" + clip + "' in the catalogue; add it to content/Catalogue.xml");
         playing = false;
         return;
+    }
+    if (auto* sprite = gameObject()->GetComponent<Sprite>(); sprite && info->width > 0 && info->height > 0) {
+        sprite->width = info->width;
+        sprite->height = info->height;
+        sprite->pivot = info->pivot;
     }
     playing = true;
     paused = false;

@@ -18,6 +18,10 @@ struct ClipInfo {
     int   frames = 1;
     float fps = 10;
     bool  loop = true;
+    // Frames of their own size and anchor (a figure's fall drawn below its feet):
+    // playing the clip sizes the sprite; width 0 leaves the sprite as it is.
+    float width = 0, height = 0;
+    Pivot pivot = Pivot::Center;
 };
 struct SoundInfo { std::string name; float length = 1; bool loop = false; };
 

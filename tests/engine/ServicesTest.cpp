@@ -177,6 +177,28 @@ TEST_F(Services, AnimationShowsFramesOfItsClipAndEnds) {
     EXPECT_EQ(sprite->spriteName, "Hit_2");
 }
 
+TEST_F(Services, AClipWithAFrameSizeSizesTheSpriteAndOneWithoutLeavesIt) {
+    ASSERT_TRUE(Catalogue::LoadFromText(
+        "<Catalogue><Sprite name='Test/Man' width='80' height='88' pivot='Bottom'/>"
+        "<Clip name='Test/Man/Dead' prefix='Test/Man/Dead/' frames='3' loop='false' width='88' height='104' pivot='Top'/>"
+        "<Clip name='Test/Man/Idle' prefix='Test/Man/Idle/' frames='2' width='80' height='88' pivot='Bottom'/>"
+        "<Clip name='Test/Spark' prefix='Spark_' frames='2'/></Catalogue>"));
+    auto* o = GameObject::Create("man");
+    auto* sprite = o->AddComponent<Sprite>();
+    auto* anim = o->AddComponent<SpriteAnimation>();
+    sprite->SetSprite("Test/Man");
+    anim->Play("Test/Man/Dead");
+    EXPECT_EQ(sprite->GetBounds(), (Rect{-44, -104, 88, 104}));
+    EXPECT_EQ(sprite->spriteName, "Test/Man/Dead/0");
+    anim->Play("Test/Man/Idle");
+    EXPECT_EQ(sprite->GetBounds(), (Rect{-40, 0, 80, 88}));
+    anim->Play("Test/Spark");
+    EXPECT_EQ(sprite->GetBounds(), (Rect{-40, 0, 80, 88}));
+    LogCapture log;
+    EXPECT_FALSE(Catalogue::LoadFromText("<Catalogue><Clip name='Test/Odd' frames='2' pivot='Middle'/></Catalogue>"));
+    EXPECT_EQ(log.ErrorCount(), 1);
+}
+
 TEST_F(Services, ClipsWithoutFramesOrRateAreRefusedAndPlayingSurvivesACatalogueReset) {
     struct Case { int frames; float fps; };
     for (Case c : {Case{0, 10}, Case{-1, 10}, Case{2, 0}, Case{2, -5}}) {
