@@ -28,6 +28,33 @@ static void BM_Item(benchmark::State& state) {
 }
 BENCHMARK(BM_Item)->Unit(benchmark::kMillisecond);
 
+// A battlefield figure's frame is drawn the first time it shows.
+static void BM_SoldierFrame(benchmark::State& state) {
+    const char* clips[] = {"Idle/0", "Run/1", "Attack/2", "Parry/0", "Dead/2"};
+    int i = 0;
+    for (auto _ : state) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Soliders/%s/%s%03d/%s", i % 2 ? "Red" : "Green", i % 3 ? "Solider" : "Knight", i % 11 + 1,
+                      clips[i % 5]);
+        benchmark::DoNotOptimize(art::DrawPicture(name));
+        ++i;
+    }
+}
+BENCHMARK(BM_SoldierFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_GeneralFrame(benchmark::State& state) {
+    const char* layers[] = {"HeadRed/Head%02d/AttackFront4/2", "BodyGreen/Body%02d/AttackFront4/2", "HorseRed/Horse%03d/Run/1"};
+    int i = 0;
+    for (auto _ : state) {
+        char name[64], path[80];
+        std::snprintf(name, sizeof name, layers[i % 3], i % 3 == 2 ? i % 5 + 1 : i % 10 + 1);
+        std::snprintf(path, sizeof path, "Generals/%s", name);
+        benchmark::DoNotOptimize(art::DrawPicture(path));
+        ++i;
+    }
+}
+BENCHMARK(BM_GeneralFrame)->Unit(benchmark::kMillisecond);
+
 static void BM_Panel(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::DrawPicture("UI/Panel/400x300"));
 }

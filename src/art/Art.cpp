@@ -63,6 +63,7 @@ void EnsureBuiltins() {
         builtin::RegisterKitPictures();
         builtin::RegisterTacticPieces();
         builtin::RegisterControlPictures();
+        builtin::RegisterFigures();
     });
 }
 

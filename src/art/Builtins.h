@@ -19,6 +19,7 @@ void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
 void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
 void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the slider's track and thumb
+void RegisterFigures();       // Soldiers.cpp, Generals.cpp: the battlefield's men, horses, flames and missiles
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
