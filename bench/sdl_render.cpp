@@ -1,8 +1,13 @@
-// One offscreen frame of the window backend on the software renderer: 500
-// sprites and 100 Chinese labels under one 640x480 camera. Labels are cached
-// after the first frame, so this is the steady cost of a busy screen.
+// Offscreen frames of the window backend on the software renderer: 500
+// sprites and 100 Chinese labels under one 640x480 camera (labels are cached
+// after the first frame, so this is the steady cost of a busy screen), and a
+// battle's figures.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+
+#include "art/Art.h"
 #include "engine/Camera.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
@@ -72,5 +77,60 @@ void FrameOf500SpritesAnd100Labels(benchmark::State& state) {
 BENCHMARK(FrameOf500SpritesAnd100Labels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A battle at its busiest: 200 soldiers (half of them riders) in mid-stride or
+// mid-blow, both generals with horse, body and head, and 20 missiles, all the
+// game's own pictures at the field's half scale. The Left army's scale is
+// mirrored and its pictures face right already: the sprite's flip cancels the
+// mirror, as the battle sets it, so its men blit without a flip.
+void FrameOf200SoldiersAnd2Generals(benchmark::State& state) {
+    World::ResetForTests();
+    sdl::WindowOptions o;
+    o.offscreen = true;
+    o.pictures = [](const std::string& name) { return art::DrawPicture(name); };
+    sdl::SdlBackend backend(o);
+    if (!backend.IsOpen()) {
+        state.SkipWithError(backend.Error().c_str());
+        return;
+    }
+    World::Get().SetBackend(&backend);
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->localPosition = {0, 0, -10};
+    cam->AddComponent<Camera>();
+    const auto figure = [](const std::string& picture, const std::string& size, float x, float y, bool left, bool facesRight) {
+        auto* g = GameObject::Create("Figure");
+        g->localPosition = {x, y, 0};
+        g->localScale = {left ? -0.5f : 0.5f, 0.5f, 1};
+        auto* s = g->AddComponent<Sprite>();
+        s->SetSprite(size);
+        s->spriteName = picture;
+        s->flipX = facesRight;
+        s->depth = int(-y);
+    };
+    const char* frames[] = {"Run/1", "Attack/2", "Idle/0", "Run/3"};
+    for (int i = 0; i < 200; ++i) {
+        const bool left = i < 100;
+        char name[64];
+        std::snprintf(name, sizeof name, "Soliders/%s/%s%03d", left ? "Red" : "Green", i % 2 ? "Knight" : "Solider", i % 11 + 1);
+        figure(std::string(name) + "/" + frames[i % 4], name, float((left ? -300 : 20) + i % 10 * 28), float(-110 + i / 10 % 10 * 30), left, left);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const std::string army = left ? "Red" : "Green";
+        const float x = left ? -40.0f : 40.0f;
+        figure("Generals/Horse" + army + "/Horse003/Fight/1", "Generals/Horse" + army + "/Horse003", x, -10, left, left);
+        figure("Generals/Body" + army + "/Body01/AttackFront1/2", "Generals/Body" + army + "/Body01", x, -10, left, left);
+        figure("Generals/Head" + army + "/Head04/AttackFront1/2", "Generals/Head" + army + "/Head04", x, -10, left, left);
+    }
+    for (int i = 0; i < 20; ++i)
+        figure(i % 2 ? "Soliders/Other/Arrow" : "Soliders/Other/Knife", i % 2 ? "Soliders/Other/Arrow" : "Soliders/Other/Knife",
+               float(-250 + i * 25), float(-100 + i * 13 % 250), i % 3 == 0, false);
+    backend.Render();   // draws and uploads the pictures once
+    for (auto _ : state) backend.Render();
+    World::ResetForTests();
+    World::Get().SetBackend(nullptr);
+}
+BENCHMARK(FrameOf200SoldiersAnd2Generals)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

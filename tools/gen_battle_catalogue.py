@@ -26,11 +26,15 @@ END = "  <!-- end of the battlefield figures -->\n"
 
 ARMIES = ("Red", "Green")
 
-# Frame sizes in pixels: (width, height, anchor).
-FOOT = (46, 44, "Bottom")
-RIDER = (52, 50, "Bottom")
+# Frame sizes in pixels: (width, height, anchor). Foot soldiers by troop type 0..10, each as
+# small as its widest swing allows; every rider alike.
+FOOT = [(46, 42, "Bottom"), (48, 44, "Bottom"), (48, 42, "Bottom"), (30, 36, "Bottom"), (32, 40, "Bottom"),
+        (26, 36, "Bottom"), (28, 38, "Bottom"), (42, 40, "Bottom"), (44, 42, "Bottom"), (38, 38, "Bottom"),
+        (42, 42, "Bottom")]
+RIDER = (48, 48, "Bottom")
 FALL = (44, 52, "Top")
-GENERAL = (120, 96, "Bottom")
+GENERAL = (120, 96, "Bottom")          # head and body
+GENERAL_HORSE = (80, 56, "Bottom")
 WEAPON = (72, 72, "Center")
 FIRE = (40, 52, "Bottom")
 
@@ -87,7 +91,7 @@ def block():
     for army in ARMIES:
         for kind in ("Solider", "Knight"):
             for t in range(1, 12):
-                size = RIDER if kind == "Knight" and t != 7 else FOOT
+                size = RIDER if kind == "Knight" and t != 7 else FOOT[t - 1]
                 out += template(f"Soliders/{army}/{kind}{t:03d}", size, SOLDIER_CLIPS)
         out += template(f"Soliders/{army}/Horse", RIDER, [("Run", 4, 10, True)])
         out.append(sprite(f"Soliders/{army}/MapPoint", (3, 3, "Center"), 1))
@@ -103,7 +107,7 @@ def block():
         for n in range(1, 18):
             out += template(f"Generals/Body{army}/Body{n:02d}", GENERAL, GENERAL_CLIPS)
         for n in range(1, 6):
-            out += template(f"Generals/Horse{army}/Horse{n:03d}", GENERAL, HORSE_CLIPS)
+            out += template(f"Generals/Horse{army}/Horse{n:03d}", GENERAL_HORSE, HORSE_CLIPS)
         out.append(sprite(f"Generals/MapPoint{army}", (7, 7, "Center"), 1))
     for n in range(1, 18):
         out += template(f"Generals/Weapon/Weapon{n:02d}", WEAPON, [("Spin", 8, 16, True)])

@@ -66,56 +66,60 @@
 //           14/s once, hidden after
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
-// content/Catalogue.xml by tools/gen_battle_catalogue.py). Every figure faces LEFT (towards -x):
-// the Right army's scale (0.5, 0.5) shows it as drawn, the Left army's (-0.5, 0.5) turns it to
-// face right. Figures are drawn for that half scale: the catalogue size is twice the pixels, so
-// one pixel covers one screen unit. A template "T" is a sprite of the frame size (its own name
-// draws frame 0 of its first clip); its clip "T/C" has the frames "T/C/0", "T/C/1", ... and
-// carries the frame size and anchor, which playing it gives the sprite. Anchor Bottom: the middle
-// of the bottom edge, where the feet or hooves stand (2 pixels up, the shadow below them).
-//   "Soliders/Red|Green/Solider001".."Solider011"   foot soldiers, 46x44 pixels
-//   "Soliders/Red|Green/Knight001".."Knight011"     riders, 52x50, horse and man in one picture;
-//                                      "Knight007" is a foot fighter, 46x44 (type 6 rides no horse)
+// content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones
+// and the missiles face LEFT: each army's usual facing then blits without a flip. The spec's
+// scales stay as they are: give every red figure's sprite flipX = true, which cancels the Left
+// army's mirrored scale (-0.5), so a turn (negating the scale) still turns it round. Figures are
+// drawn for the field's half scale: the catalogue size is twice the pixels, so at 640x480 one
+// pixel covers one screen unit and nothing is rescaled. A template "T" is a sprite of its frame
+// size (its own name draws frame 0 of its first clip); its clip "T/C" has the frames "T/C/0",
+// "T/C/1", ... and carries the frame size and anchor, which playing it gives the sprite. Anchor
+// Bottom: the middle of the bottom edge, where feet and hooves stand (2 pixels up, the shadow
+// below). Sizes below are in pixels.
+//   "Soliders/Red|Green/Solider001".."Solider011"   foot soldiers, each type as wide as its swing:
+//       46x42, 48x44, 48x42, 30x36, 32x40, 26x36, 28x38, 42x40, 44x42, 38x38, 42x42
+//   "Soliders/Red|Green/Knight001".."Knight011"     riders, 48x48, horse and man in one picture;
+//       "Knight007" fights on foot (a type-6 knight rides no horse), 28x38
 //       number = troop type + 1: 1 broadsword, 2 spear, 3 great blade, 4 bow, 5 chain flail,
 //       6 flying knives, 7 martial fighter, 8 barbarian, 9 iron hammer, 10 rattan armour, 11 yellow turban
 //       "Idle"   4 frames, 6 a second, looping      "Run" 4, 10 a second, looping
-//       "Attack" 5 frames, 10 a second, once: frame 2 is the strike, the shot or the throw (the
-//                thrown ball, knife or arrow is gone from the hand from frame 2 on)
+//       "Attack" 5 frames, 10 a second, once: frame 2 is the strike, the shot or the throw (there
+//                the arrow, ball or knife leaves the hand)
 //       "Parry"  1 frame: the guard                 "Dead" 3 frames, shown one by one by the fall
-//       "Dead" is 44x52 with its anchor at the middle of the TOP edge: the battle lifts a dying man
-//       50 units, so the body is drawn below: its ground line is 47 rows down in frame 0 (struck,
-//       still standing), 37 in frame 1 (falling) and 33 in frame 2 (lying), following the fall's
-//       sink; a rider's "Dead" shows him alone, thrown from the saddle, his horse child taking over
-//   "Soliders/Red|Green/Horse"        a knight's saddled horse without rider, 52x50 like the
-//                                      knight so that, freed at his death, it stands where his horse
-//                                      was; "Run" 4 frames, 10 a second, looping
+//       "Dead" is 44x52 anchored at the middle of its TOP edge: a dying man is lifted 50 units,
+//       so his body is drawn below: its ground line is 47 rows down in frame 0 (struck, reeling),
+//       37 in frame 1 (falling) and 33 in frame 2 (lying), following the fall's sink; a rider's
+//       "Dead" shows him alone, thrown from the saddle (his horse child takes over)
+//   "Soliders/Red|Green/Horse"        a rider's saddled horse without its rider, drawn exactly as
+//                                      under him (48x48), so when freed it stands where it stood;
+//                                      "Run" 4 frames, 10 a second, looping
 //   "Soliders/Red|Green/MapPoint"     a soldier's mark on the mini-map, 3x3, for scale 1, centred
-//   "Soliders/Other/SoliderFire"      flames, 40x52, anchor Bottom; "Burn" 4 frames, 12 a second,
-//                                      looping. Drawn round a standing figure: on a soldier who dies
-//                                      burning, move it down with the body (-100 local y at his 0.5)
+//   "Soliders/Other/SoliderFire"      flames, 40x52, anchor Bottom, either army; "Burn" 4 frames, 12
+//                                      a second, looping, round a standing figure: on a soldier who
+//                                      dies burning move it down with his body (local y -100)
 //   "Soliders/Other/Arrow", "Soliders/Other/Flail", "Soliders/Other/Knife"
-//                                     the thrown arrow (30x6), chain ball (18x10) and knife (16x6),
-//                                      anchor Center, flying left
+//                                     the shot arrow (30x6), chain ball (18x10) and knife (16x6),
+//                                      anchor Center, flying left as drawn
 //   "Generals/HeadRed|HeadGreen/Head01".."Head10"   a general's head alone, 120x96, anchor Bottom
 //   "Generals/BodyRed|BodyGreen/Body01".."Body17"   his armoured body in the army's colour, with
 //                                      the weapon of the same number in his hands, 120x96
 //       head and body have the same clips and lie exactly over each other (head on top):
 //       "Idle" 4, 5 a second, looping; "Run" 4, 10 a second, looping, in step with the horse's;
-//       "Hit" 3, 10, once; "Dead" 3, once, shown one by one (0 thrown from the saddle, drawn 25
-//       rows lower for the 50-unit lift, 1 landing, 2 lying, at the foot of the picture);
-//       "Misc" 3 frames shown one by one: 0 and 1 the two casting poses (1 also the all-out
-//       assault), 2 the parry; "AttackFront1" overhead cut, "AttackFront2" thrust, "AttackFront3"
-//       rising sweep, 5 frames, 12 a second, once; "AttackFront4" the mighty blow, 6 frames, 10 a
-//       second, once; "AttackBack" a blow behind, 5, 12, once; "Arrow" a bow drawn and loosed,
-//       "Dart" a dart thrown, 5, 12, once. Every blow strikes at frame 2, and "Arrow", "Dart",
-//       "AttackFront2" and "AttackFront4" let go at frame 2
-//   "Generals/HorseRed|HorseGreen/Horse001".."Horse005"   his horse, 120x96, the saddle cloth
-//                                      in the army's colour; 001 a plain chestnut, 002 a white-marked
-//                                      dark bay, 003 the red hare, 004 white with golden mane and
-//                                      hooves, 005 the western dun; "Idle" 4, 5 a second, "Run" 4, 10,
-//                                      "Fight" 4, 8 (stamping, the back level for the rider), looping
+//       "Hit" 3, 10, once; "Dead" 3, shown one by one: 0 thrown from the saddle (drawn 25 rows
+//       lower for the 50-unit lift), 1 landing, 2 lying, at the foot of the picture;
+//       "Misc" 3 shown one by one: 0 and 1 the two casting poses (1 also the all-out assault), 2 the
+//       parry; "AttackFront1" overhead cut, "AttackFront2" thrust, "AttackFront3" rising sweep, 5
+//       frames, 12 a second, once; "AttackFront4" the mighty blow, 6 frames, 10 a second, once;
+//       "AttackBack" a blow behind, 5, 12, once; "Arrow" a bow drawn and loosed and "Dart" a dart
+//       thrown, 5, 12, once, his own weapon on his back. Every blow strikes at frame 2, and
+//       "Arrow", "Dart", "AttackFront2" and "AttackFront4" let go at frame 2
+//   "Generals/HorseRed|HorseGreen/Horse001".."Horse005"   his horse, 80x56 (same anchor), saddle
+//                                      cloth in the army's colour; 001 a plain chestnut, 002 a
+//                                      white-marked dark bay, 003 the red hare, 004 white with golden
+//                                      mane and hooves, 005 the western dun; "Idle" 4, 5 a second,
+//                                      "Run" 4, 10, "Fight" 4, 8 (stamping, its back level), looping
 //   "Generals/Weapon/Weapon01".."Weapon17"   the weapon alone, 72x72, anchor Center, turning about
-//                                      its middle: "Spin" 8 frames, 16 a second, looping
+//                                      its middle, either army: "Spin" 8 frames, 16 a second, looping
 //       01 crescent glaive, 02 halberd, 03 serpent spear, 04 long spear, 05 sword, 06 sabre,
 //       07 poleaxe, 08 mace, 09 axe, 10 trident, 11 iron whip, 12 melon hammer, 13 hooked blade,
 //       14 seven-star sword, 15 double-headed spear, 16 iron staff, 17 eyebrow glaive

@@ -89,9 +89,9 @@ Livery LiveryOf(Army army) {
     return {{0.16, 0.52, 0.26}, {0.07, 0.30, 0.14}, {0.36, 0.80, 0.38}};
 }
 
-void EnterStage(const Stage& st, int width, double ground) {
+void EnterStage(const Stage& st, int width, double ground, bool facesRight) {
     cairo_translate(st.cr, width / 2.0, ground);
-    cairo_scale(st.cr, -st.scale, -st.scale);   // a half turn: +x to the left, +y up
+    cairo_scale(st.cr, facesRight ? st.scale : -st.scale, -st.scale);   // +y up
 }
 
 Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
@@ -213,7 +213,7 @@ WeaponLook LookOf(Weapon w) {
         case Weapon::GreatBlade: return {25, 8, 6};
         case Weapon::Bow: return {17, 8.5, 0};
         case Weapon::Flail: return {10, 0, 0};
-        case Weapon::Knife: return {5, 0.9, 0};
+        case Weapon::Knife: return {6.5, 1.0, 0};
         case Weapon::Club: return {13, 2, 0};
         case Weapon::Hammer: return {21, 6, 6};
         case Weapon::Machete: return {11, 1.5, 0};
@@ -346,8 +346,8 @@ void DrawWeapon(const Stage& st, Weapon w, Point hand, double angle, Army army) 
                 break;
             }
             case Weapon::Knife:
-                Shaft(st, 0, 1.8, 0.9, palette::lacquer);
-                Metal(st, {{1.8, 0.7}, {5.2, 0}, {1.8, -0.7}}, kSteel);
+                Shaft(st, 0, 2.0, 1.0, palette::lacquer);
+                Metal(st, {{2.0, 0.9}, {6.6, 0}, {2.0, -0.9}}, kSteel.Mix(kWhite, 0.3));
                 break;
             case Weapon::Club:
                 Shape(st, {{0, 0.6}, {7, 1.0}, {12.6, 1.9}, {13.4, 0}, {12.6, -1.9}, {7, -1.0}, {0, -0.6}}, kWood, true);

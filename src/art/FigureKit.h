@@ -28,15 +28,17 @@ struct Stage {
     double Ink() const { return 0.85 / scale + 0.1; }   // outline width, stage units
 };
 // Sets up cr so that the stage's ground point below the pivot is the middle of
-// row `ground` (pixels from the top) of a picture `width` pixels wide.
-void EnterStage(const Stage& st, int width, double ground);
+// row `ground` (pixels from the top) of a picture `width` pixels wide, +x
+// pointing left, or right when the figure faces right (the red army's).
+void EnterStage(const Stage& st, int width, double ground, bool facesRight);
+inline bool FacesRight(Army army) { return army == Army::Red; }
 
 // A width x height picture with the stage entered (EnterStage), drawn by draw(stage).
 template <class Draw>
-Image StagePicture(int width, int height, double ground, double scale, Draw&& draw) {
+Image StagePicture(int width, int height, double ground, double scale, bool facesRight, Draw&& draw) {
     Canvas canvas(width, height);
     const Stage st{canvas.Cr(), scale};
-    EnterStage(st, width, ground);
+    EnterStage(st, width, ground, facesRight);
     draw(st);
     return canvas.Finish();
 }

@@ -25,7 +25,8 @@ enum HorseClip { kHorseIdle, kHorseRun, kHorseFight };
 constexpr ClipSpec kHorseClips[] = {{"Idle", 4}, {"Run", 4}, {"Fight", 4}};
 constexpr ClipSpec kWeaponClips[] = {{"Spin", 8}};
 
-constexpr FrameSpec kFrame{120, 96, 94};
+constexpr FrameSpec kFrame{120, 96, 94};        // head and body: room for the widest swing
+constexpr FrameSpec kHorseFrame{80, 56, 54};    // the same anchor, no more than the horse
 constexpr FrameSpec kWeaponFrame{72, 72, 36};
 constexpr double kScale = 1.65;     // a general against a soldier
 constexpr double kHorseDx = -2.5;
@@ -82,13 +83,20 @@ HeadLook HeadOf(int head) {
 void DrawGeneralHead(const Stage& st, Point c, double tilt, int head, Army army) {
     const HeadLook h = HeadOf(head);
     const Livery liv = LiveryOf(army);
-    const double R = 3.6;
+    // A little larger than a soldier's head, so the face shows between helmet and beard.
+    const double R = 4.1;
+    c = Add(c, Turn({0, 0.4}, tilt));
     const auto at = [&](double fx, double uy) { return Add(c, Turn({fx, uy}, tilt)); };
     const auto pts = [&](std::vector<Point> local) {
         for (auto& q : local) q = at(q.x, q.y);
         return local;
     };
     const Rgb iron{0.55, 0.57, 0.61}, gold{0.86, 0.68, 0.30}, bronze{0.62, 0.45, 0.24};
+    const double kBrim = R * 0.42;   // a helmet's rim, above the eye
+    const auto bowlOf = [&](Rgb metal) {
+        Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.0}, {R * 0.85, R * 0.75}, {R + 0.6, kBrim}, {-0.4, kBrim + 0.4}}), metal,
+              true, 0.45);
+    };
     // What hangs behind the head comes first.
     switch (h.gear) {
         case 1:   // two long pheasant plumes arching back
@@ -109,66 +117,73 @@ void DrawGeneralHead(const Stage& st, Point c, double tilt, int head, Army army)
     Shape(st, pts({{-R, 0.3}, {-R * 0.75, R * 0.75}, {0, R}, {R * 0.85, R * 0.55}, {R + 0.25, -0.1}, {R + 0.9, -0.8},
                    {R + 0.2, -1.4}, {R * 0.7, -R}, {-0.6, -R * 0.9}, {-R * 0.85, -R * 0.5}}),
           h.skin, true, 0.18);
-    Disc(st, at(R * 0.42, 0.3), 0.42, palette::ink);
-    BrushStroke(st.cr, {at(R * 0.15, 1.0), at(R * 0.5, 1.35), at(R * 0.85, 1.05)}, 0.7, h.hair, 1.0, 0.3);
+    Disc(st, at(R * 0.42, 0.25), 0.5, palette::ink);
+    BrushStroke(st.cr, {at(R * 0.15, 0.95), at(R * 0.5, 1.25), at(R * 0.85, 1.0)}, 0.7, h.hair, 1.0, 0.3);
     Disc(st, at(-0.5, -0.1), 0.75, h.skin.Scale(0.85));
+    // Beards hang from the jaw below the mouth; a moustache over it for the long and full ones.
     switch (h.beard) {
-        case 1: BrushStroke(st.cr, {at(R * 0.9, -1.2), at(R * 0.6, -1.7), at(R * 0.3, -2.4)}, 0.7, h.hair, 1.0, 0.4); break;
-        case 2: Shape(st, pts({{R * 0.2, -1.4}, {R * 0.95, -1.6}, {R * 0.7, -R - 0.6}, {-0.2, -R * 0.8}}), h.hair, true, 0.2); break;
+        case 1: BrushStroke(st.cr, {at(R * 0.95, -1.4), at(R * 0.65, -1.8), at(R * 0.35, -2.5)}, 0.7, h.hair, 1.0, 0.4); break;
+        case 2: Shape(st, pts({{R * 0.35, -2.1}, {R * 0.95, -2.2}, {R * 0.55, -R - 0.9}, {-0.3, -R * 0.85}, {-R * 0.4, -2.7}}), h.hair, true, 0.2);
+            break;
         case 3:   // the long beard down to the chest
-            Shape(st, pts({{-0.2, -1.2}, {R * 0.95, -1.6}, {R * 0.9, -R - 2.5}, {R * 0.3, -R - 6.0}, {-0.2, -R - 3.0}}), h.hair, true, 0.2);
+            Shape(st, pts({{-0.3, -2.2}, {R * 0.9, -2.1}, {R * 0.85, -R - 2.5}, {R * 0.3, -R - 6.0}, {-0.2, -R - 3.0}}), h.hair, true, 0.2);
+            BrushStroke(st.cr, {at(R + 0.5, -1.3), at(R * 0.7, -1.6), at(R * 0.5, -2.6)}, 0.7, h.hair, 1.0, 0.4);
             break;
         case 4:   // a bristling beard round the jaw
-            Shape(st, pts({{-R * 0.6, -1.0}, {R * 0.35, -1.8}, {R + 0.2, -2.0}, {R * 0.8, -R - 1.5}, {-0.2, -R - 1.1}, {-R * 0.75, -2.3}}),
+            Shape(st, pts({{-R * 0.75, -1.0}, {-R * 0.2, -2.3}, {R * 0.5, -2.2}, {R + 0.1, -2.3}, {R * 0.75, -R - 1.4}, {-0.2, -R - 1.1},
+                           {-R * 0.8, -2.6}}),
                   h.hair, true, 0.2);
+            BrushStroke(st.cr, {at(R + 0.5, -1.3), at(R * 0.7, -1.6), at(R * 0.4, -2.4)}, 0.7, h.hair, 1.0, 0.4);
             break;
         default: break;
     }
     switch (h.gear) {
         case 0:   // iron helmet with cheek guards and a tassel
-            Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.0}, {R * 0.85, R * 0.7}, {R + 0.6, 0.9}, {-0.4, 1.3}}), iron, true, 0.45);
-            Line(st, at(R + 0.5, 0.9), at(-R, 1.0), 0.7, gold);
+            bowlOf(iron);
+            Line(st, at(R + 0.5, kBrim), at(-R, kBrim + 0.1), 0.7, gold);
             Line(st, at(0, R + 0.9), at(-0.3, R + 2.4), 0.8, gold);
             Tassel(st, at(-0.3, R + 2.6), M_PI / 2 + tilt, liv.bright);
             break;
         case 1:   // gold helmet for the plumes
-            Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.1}, {R * 0.85, R * 0.7}, {R + 0.6, 0.9}, {-0.4, 1.3}}), gold, true, 0.45);
+            bowlOf(gold);
             Disc(st, at(R * 0.5, 1.6), 0.7, liv.main);
             break;
         case 2:   // a scholar's silk cap
-            Shape(st, pts({{-R - 0.3, 0.5}, {-R * 0.7, R + 0.6}, {R * 0.3, R + 1.0}, {R * 0.9, R * 0.4}, {0, 1.2}}), {0.16, 0.15, 0.18}, true, 0.3);
+            Shape(st, pts({{-R - 0.3, 0.5}, {-R * 0.7, R + 0.6}, {R * 0.3, R + 1.0}, {R * 0.9, kBrim}, {0, kBrim + 0.3}}), {0.16, 0.15, 0.18}, true, 0.3);
             BrushStroke(st.cr, {at(-R, R * 0.5), at(-R - 1.8, 0.2), at(-R - 2.4, -1.4)}, 0.9, {0.16, 0.15, 0.18}, 1.0, 0.4);
             Line(st, at(-R * 0.6, R * 0.8), at(R * 0.6, R * 0.8), 0.5, liv.main);
             break;
         case 3:   // bronze helmet, dark plume
         case 4:
-            Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.0}, {R * 0.85, R * 0.7}, {R + 0.6, 0.9}, {-0.4, 1.3}}), bronze, true, 0.45);
-            Line(st, at(R + 0.5, 0.9), at(-R, 1.0), 0.8, liv.main);
+            bowlOf(bronze);
+            Line(st, at(R + 0.5, kBrim), at(-R, kBrim + 0.1), 0.8, liv.main);
             BrushStroke(st.cr, {at(0, R + 0.9), at(-1.6, R + 3.4), at(-4.4, R + 3.6), at(-6.0, R + 1.6)}, 2.0,
                         h.gear == 3 ? Rgb{0.12, 0.10, 0.10} : liv.bright, 1.0, 0.5);
             break;
         case 5:   // round fur cap
-            Shape(st, pts({{-R - 0.8, 0.2}, {-R - 0.6, R + 0.6}, {0, R + 1.8}, {R + 0.4, R + 0.4}, {R + 0.6, 0.6}, {0, 1.2}}), {0.42, 0.30, 0.18}, true, 0.4);
-            for (int i = 0; i < 5; ++i) Line(st, at(-R + i * 1.6, 1.2), at(-R + i * 1.6 + 0.3, 2.4), 0.4, {0.25, 0.17, 0.10});
+            Shape(st, pts({{-R - 0.8, 0.2}, {-R - 0.6, R + 0.6}, {0, R + 1.8}, {R + 0.4, R + 0.4}, {R + 0.6, kBrim}, {0, kBrim + 0.4}}), {0.42, 0.30, 0.18},
+                  true, 0.4);
+            for (int i = 0; i < 5; ++i) Line(st, at(-R + i * 1.6, kBrim + 0.4), at(-R + i * 1.6 + 0.3, kBrim + 1.6), 0.4, {0.25, 0.17, 0.10});
             Disc(st, at(0, R + 1.6), 0.8, liv.main);
             break;
         case 6: { // a tall crowned helmet with a gold plaque
-            Shape(st, pts({{-R - 0.4, -0.2}, {-R, R + 1.0}, {-0.8, R + 3.4}, {R * 0.7, R + 2.2}, {R + 0.5, 0.9}, {-0.4, 1.3}}), Rgb{0.80, 0.18, 0.10}.Mix(liv.main, 0.7), true, 0.4);
-            Shape(st, pts({{R * 0.2, 1.2}, {R * 0.4, R + 1.8}, {R + 0.4, R + 0.4}, {R + 0.6, 0.9}}), gold, false, 0.3);
+            Shape(st, pts({{-R - 0.4, -0.2}, {-R, R + 1.0}, {-0.8, R + 3.4}, {R * 0.7, R + 2.2}, {R + 0.5, kBrim}, {-0.4, kBrim + 0.4}}), Rgb{0.80, 0.18, 0.10}.Mix(liv.main, 0.7), true, 0.4);
+            Shape(st, pts({{R * 0.2, kBrim + 0.3}, {R * 0.4, R + 1.8}, {R + 0.4, R + 0.4}, {R + 0.6, kBrim}}), gold, false, 0.3);
             BrushStroke(st.cr, {at(-0.8, R + 3.2), at(-2.4, R + 5.0), at(-4.8, R + 4.8)}, 1.3, liv.bright, 1.0, 0.5);
             break;
         }
         case 7:   // a scarf knotted round the head
-            Shape(st, pts({{-R - 0.3, 0.2}, {-R * 0.7, R + 0.5}, {R * 0.4, R + 0.8}, {R + 0.3, R * 0.3}, {R * 0.9, 0.9}, {-R * 0.2, 1.3}}), liv.main, true, 0.3);
+            Shape(st, pts({{-R - 0.3, 0.2}, {-R * 0.7, R + 0.5}, {R * 0.4, R + 0.8}, {R + 0.3, R * 0.5}, {R * 0.9, kBrim}, {-R * 0.2, kBrim + 0.4}}), liv.main,
+                  true, 0.3);
             break;
         case 8:   // horned iron helmet
-            Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.0}, {R * 0.85, R * 0.7}, {R + 0.6, 0.9}, {-0.4, 1.3}}), {0.30, 0.31, 0.34}, true, 0.45);
+            bowlOf({0.30, 0.31, 0.34});
             BrushStroke(st.cr, {at(0.4, R + 0.6), at(2.2, R + 2.0), at(1.6, R + 4.6)}, 1.5, {0.92, 0.88, 0.76}, 1.0, 0.8);
             BrushStroke(st.cr, {at(-1.2, R + 0.6), at(-2.6, R + 2.4), at(-2.4, R + 4.2)}, 1.3, {0.80, 0.76, 0.64}, 1.0, 0.8);
-            Line(st, at(R + 0.5, 0.9), at(-R, 1.0), 0.8, liv.main);
+            Line(st, at(R + 0.5, kBrim), at(-R, kBrim + 0.1), 0.8, liv.main);
             break;
         case 9:   // silver helmet with wings at the sides
-            Shape(st, pts({{-R - 0.5, -0.4}, {-R - 0.3, R * 0.7}, {0, R + 1.0}, {R * 0.85, R * 0.7}, {R + 0.6, 0.9}, {-0.4, 1.3}}), {0.84, 0.86, 0.90}, true, 0.45);
+            bowlOf({0.84, 0.86, 0.90});
             Shape(st, pts({{-0.6, R * 0.6}, {-3.0, R + 2.6}, {-4.6, R + 3.2}, {-3.6, R + 1.0}, {-1.8, R * 0.2}}), gold, true, 0.3);
             Disc(st, at(0.2, R + 1.0), 0.7, liv.main);
             break;
@@ -325,7 +340,7 @@ Pose Rider(Weapon w, int clip, int k) {
 }
 
 Image PaintRiderLayer(int clip, int k, int variant, bool head, Army army) {
-    return StagePicture(kFrame.width, kFrame.height, kFrame.ground, kScale, [&](const Stage& st) {
+    return StagePicture(kFrame.width, kFrame.height, kFrame.ground, kScale, FacesRight(army), [&](const Stage& st) {
         const Weapon w = head ? Weapon::Glaive : kWeapons[variant];
         const Pose p = Rider(w, clip, k);
         if (clip == kDead) KeepAboveGround(st);   // his cape spread under him, not through the ground
@@ -358,14 +373,14 @@ Coat HorseCoat(int horse) {
 }
 
 Image PaintHorse(int clip, int k, int horse, Army army) {
-    return StagePicture(kFrame.width, kFrame.height, kFrame.ground, kScale, [&](const Stage& st) {
+    return StagePicture(kHorseFrame.width, kHorseFrame.height, kHorseFrame.ground, kScale, FacesRight(army), [&](const Stage& st) {
         const HorsePose pose = clip == kHorseRun ? HorseGallop(k) : clip == kHorseFight ? HorseStamp(k) : HorseStand(k);
         DrawHorse(st, pose, HorseCoat(horse), LiveryOf(army), kHorseDx, true, false);
     });
 }
 
 Image PaintFlyingWeapon(int weapon, int k) {
-    return StagePicture(kWeaponFrame.width, kWeaponFrame.height, kWeaponFrame.ground, kScale, [&](const Stage& st) {
+    return StagePicture(kWeaponFrame.width, kWeaponFrame.height, kWeaponFrame.ground, kScale, false, [&](const Stage& st) {
         const Weapon w = kWeapons[weapon];
         const WeaponLook look = LookOf(w);
         const double a = 0.4 + k * M_PI / 4;   // turning about its middle

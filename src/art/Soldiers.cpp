@@ -19,8 +19,11 @@ constexpr ClipSpec kClips[] = {{"Idle", 4}, {"Run", 4}, {"Attack", 5}, {"Parry",
 constexpr ClipSpec kHorseClips[] = {{"Run", 4}};
 constexpr ClipSpec kFireClips[] = {{"Burn", 4}};
 
-constexpr FrameSpec kFoot{46, 44, 42};
-constexpr FrameSpec kRider{52, 50, 48};
+// Frames as small as each troop's widest swing allows: every pixel, even a
+// clear one, costs when a battle's two hundred men are drawn each frame.
+constexpr FrameSpec kFoot[11] = {{46, 42, 40}, {48, 44, 42}, {48, 42, 40}, {30, 36, 34}, {32, 40, 38}, {26, 36, 34},
+                                 {28, 38, 36}, {42, 40, 38}, {44, 42, 40}, {38, 38, 36}, {42, 42, 40}};
+constexpr FrameSpec kRider{48, 48, 46};
 // The fall is drawn below a top pivot: the soldier is lifted 50 units when he
 // dies, so his body lies 50 rows down, then less as the fall sinks him.
 constexpr FrameSpec kFall{44, 52, 0, true};
@@ -84,7 +87,7 @@ Dress DressOf(int type, Army army, bool knight) {
             d.gearColour = liv.bright;
             break;
         case 5:   // dark coat, hood in the army's colour, a bandolier of knives
-            d.coat = {0.20, 0.19, 0.20};
+            d.coat = liv.dark.Mix({0.20, 0.19, 0.20}, 0.45);
             d.sleeve = {0.24, 0.22, 0.23};
             d.gear = Headgear::Hood;
             d.gearColour = liv.main;
@@ -104,7 +107,7 @@ Dress DressOf(int type, Army army, bool knight) {
             d.skin = {0.66, 0.46, 0.32};
             d.torso = Torso::Fur;
             d.bareArms = true;
-            d.trousers = {0.46, 0.33, 0.20};
+            d.trousers = liv.dark;
             d.gear = Headgear::Feathers;
             d.gearColour = liv.main;
             d.shield = 1;
@@ -128,8 +131,8 @@ Dress DressOf(int type, Army army, bool knight) {
             d.shield = 2;
             d.shieldColour = {0.76, 0.60, 0.30};
             break;
-        case 10:  // undyed rags and the yellow head cloth
-            d.coat = {0.56, 0.50, 0.40};
+        case 10:  // rags dyed in the army's colour and the yellow head cloth
+            d.coat = liv.main.Mix({0.56, 0.50, 0.40}, 0.45);
             d.sleeve = {0.50, 0.45, 0.36};
             d.torso = Torso::Robe;
             d.trousers = {0.40, 0.36, 0.30};
@@ -363,8 +366,8 @@ void DroppedWeapon(const Stage& st, Weapon w, Army army) {
 
 Image PaintSoldier(int type, Army army, bool knight, int clip, int k) {
     const bool mounted = knight && type != 6;   // the martial riders fight on foot
-    const FrameSpec spec = clip == kDead ? kFall : mounted ? kRider : kFoot;
-    return StagePicture(spec.width, spec.height, clip == kDead ? kFallGround[k] : spec.ground, 1, [&](const Stage& st) {
+    const FrameSpec spec = clip == kDead ? kFall : mounted ? kRider : kFoot[type];
+    return StagePicture(spec.width, spec.height, clip == kDead ? kFallGround[k] : spec.ground, 1, FacesRight(army), [&](const Stage& st) {
         const Troop troop = kTroops[type];
         HorsePose horse;
         const Pose pose = SoldierPose(type, clip, k, mounted, horse);
@@ -382,7 +385,7 @@ Image PaintSoldier(int type, Army army, bool knight, int clip, int k) {
 }
 
 Image PaintLooseHorse(Army army, int k) {
-    return StagePicture(kRider.width, kRider.height, kRider.ground, 1, [&](const Stage& st) {
+    return StagePicture(kRider.width, kRider.height, kRider.ground, 1, FacesRight(army), [&](const Stage& st) {
         DrawHorse(st, HorseGallop(k), kSoldiersHorse, LiveryOf(army), kHorseDx, false, false);
     });
 }
@@ -390,7 +393,7 @@ Image PaintLooseHorse(Army army, int k) {
 // ---- flames, thrown weapons, marks ----
 
 Image PaintFire(int k) {
-    return StagePicture(kFire.width, kFire.height, kFire.ground, 1, [&](const Stage& st) {
+    return StagePicture(kFire.width, kFire.height, kFire.ground, 1, false, [&](const Stage& st) {
         cairo_t* cr = st.cr;
         Rng rng(Seed("Soliders/Other/SoliderFire") + std::uint64_t(k) * 7919);
         Wash(cr, 0, 14, 16, 18, {1.0, 0.45, 0.10}, 0.35);
@@ -420,7 +423,7 @@ Image PaintFire(int k) {
 }
 
 Image PaintArrow() {
-    return StagePicture(30, 6, 3, 1, [](const Stage& st) {
+    return StagePicture(30, 6, 3, 1, false, [](const Stage& st) {
         Line(st, {-11, 0}, {10, 0}, 0.8, {0.45, 0.29, 0.16});
         Shape(st, {{9.5, 0.9}, {12.8, 0}, {9.5, -0.9}}, {0.80, 0.82, 0.86}, false);
         for (double y : {-1.0, 1.0})
@@ -430,7 +433,7 @@ Image PaintArrow() {
 
 // A ball or a knife in flight, speed lines behind it.
 Image PaintMissile(Weapon w, int width, int height, Point hand, double streakAt) {
-    return StagePicture(width, height, height / 2.0, 1, [&](const Stage& st) {
+    return StagePicture(width, height, height / 2.0, 1, false, [&](const Stage& st) {
         Streaks(st, {streakAt, 0}, 0, 6, 0.7);
         DrawWeapon(st, w, hand, 0, Army::Red);
     });
