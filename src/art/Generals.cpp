@@ -336,6 +336,7 @@ Pose Rider(Weapon w, int clip, int k) {
             break;
         }
     }
+    if (!two) p.arcRadius *= 0.62;   // a short weapon's swing is a small one
     return p;
 }
 
