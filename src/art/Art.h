@@ -67,7 +67,7 @@
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones
-// and the missiles face LEFT: each army's usual facing then blits without a flip. The spec's
+// and the missiles face LEFT: each army's usual facing then blits without a flip. The battle's
 // scales stay as they are: give every red figure's sprite flipX = true, which cancels the Left
 // army's mirrored scale (-0.5), so a turn (negating the scale) still turns it round. Figures are
 // drawn for the field's half scale: the catalogue size is twice the pixels, so at 640x480 one
