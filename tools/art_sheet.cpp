@@ -4,6 +4,11 @@
 //   art_sheet items OUT.png              sheet of the 31 item pictures
 //   art_sheet picture OUT.png NAME       one picture
 //   art_sheet clips OUT.png NAME...      a row per name: picture NAME, then its frames NAME/0, NAME/1, ...
+//                                        (a blank first cell where NAME alone is no picture)
+//   art_sheet place OUT.png BASE X,Y,W,H NAME@X,Y[,flip]...
+//                                        the pictures laid over the part X,Y,W,H of picture BASE,
+//                                        each at a point of BASE (pixels, y down) by its
+//                                        catalogued anchor, mirrored when asked: a scene's look
 //   art_sheet template OUT.png TEMPLATE...
 //                                        every clip of each template in content/Catalogue.xml, a row a clip
 //   art_sheet stack OUT.png NAME...      the pictures laid over each other (a general's layers)
@@ -18,6 +23,7 @@
 // A first argument --zoom=N enlarges the picture N times; --row=N puts N pictures in a sheet's row;
 // --dark lays the pictures on a dark field-coloured ground (for effects of light).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +34,7 @@
 #include "app/GameArt.h"
 #include "art/Art.h"
 #include "engine/Assets.h"
+#include "engine/Sprites.h"
 #include "state/CampaignMap.h"
 
 namespace {
@@ -210,6 +217,47 @@ int Field(const std::string& out, int red, int green, int zoom) {
     return art::SavePng(Zoom(field, zoom), out) ? 0 : Fail("cannot write " + out);
 }
 
+// The "place" mode: pictures over a part of a base picture, each by its catalogued anchor.
+int PlaceOver(int argc, char** argv, const std::string& out, int zoom) {
+    if (argc < 5) return Fail("place needs a base picture and a part X,Y,W,H");
+    auto base = art::DrawPicture(argv[3]);
+    if (!base) return Fail(std::string("no picture '") + argv[3] + "'");
+    int px = 0, py = 0, pw = 0, ph = 0;
+    if (std::sscanf(argv[4], "%d,%d,%d,%d", &px, &py, &pw, &ph) != 4 || pw < 1 || ph < 1)
+        return Fail(std::string("bad part '") + argv[4] + "'");
+    for (int i = 5; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::size_t at = arg.rfind('@');
+        float x = 0, y = 0;
+        if (at == std::string::npos || std::sscanf(arg.c_str() + at + 1, "%f,%f", &x, &y) != 2)
+            return Fail("bad placing '" + arg + "'; write NAME@X,Y or NAME@X,Y,flip");
+        const std::string name = arg.substr(0, at);
+        auto image = art::DrawPicture(name);
+        if (!image) return Fail("no picture '" + name + "'");
+        if (arg.find(",flip", at) != std::string::npos)   // mirrored in place, as a sprite's flip
+            for (int r = 0; r < image->height; ++r)
+                for (int c = 0; c < image->width / 2; ++c)
+                    for (int k = 0; k < 4; ++k)
+                        std::swap(image->rgba[(std::size_t(r) * image->width + c) * 4 + k],
+                                  image->rgba[(std::size_t(r) * image->width + image->width - 1 - c) * 4 + k]);
+        const engine::SpriteInfo* info = engine::Catalogue::Sprite(name);
+        const engine::Pivot pivot = info ? info->pivot : engine::Pivot::Center;
+        const int col = int(pivot) % 3, row = int(pivot) / 3;   // as the engine's anchors
+        // Ties rounded one way, so tiles placed edge to edge meet.
+        const float left = x - image->width * (col / 2.0f), top = y - image->height * (row / 2.0f);
+        Place(*base, *image, int(std::floor(left + 0.5f)) + image->width / 2, int(std::floor(top + 0.5f)), true);
+    }
+    art::Image part;
+    part.width = pw;
+    part.height = ph;
+    part.rgba.assign(std::size_t(pw) * ph * 4, 0);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            if (px + x >= 0 && py + y >= 0 && px + x < base->width && py + y < base->height)
+                std::copy_n(base->Pixel(px + x, py + y), 4, &part.rgba[(std::size_t(y) * pw + x) * 4]);
+    return art::SavePng(Zoom(part, zoom), out) ? 0 : Fail("cannot write " + out);
+}
+
 int main(int argc, char** argv) {
     int zoom = 1, perRow = 8;
     Ground ground;
@@ -220,7 +268,7 @@ int main(int argc, char** argv) {
         else if (flag == "--dark") ground = {44, 52, 38};
         else return Fail("unknown flag " + flag);
     }
-    if (argc < 3) return Fail("usage: art_sheet [--zoom=N] [--row=N] [--dark] sheet|clips|template|general|stack|field|heads|items|picture|sound OUT ...");
+    if (argc < 3) return Fail("usage: art_sheet [--zoom=N] [--row=N] [--dark] sheet|clips|place|template|general|stack|field|heads|items|picture|sound OUT ...");
     const std::string mode = argv[1], out = argv[2];
     std::vector<std::string> names;
     if (mode == "clips") {
@@ -228,7 +276,8 @@ int main(int argc, char** argv) {
         std::vector<std::vector<std::string>> rows;
         std::size_t longest = 1;
         for (int i = 3; i < argc; ++i) {
-            std::vector<std::string> row{argv[i]};
+            // A clip's own name is often no picture: its first cell is left blank.
+            std::vector<std::string> row{art::DrawPicture(argv[i]) ? std::string(argv[i]) : std::string()};
             for (int k = 0; k < 100 && art::DrawPicture(std::string(argv[i]) + "/" + std::to_string(k)); ++k)
                 row.push_back(std::string(argv[i]) + "/" + std::to_string(k));
             longest = std::max(longest, row.size());
@@ -239,6 +288,8 @@ int main(int argc, char** argv) {
             for (auto& n : row) names.push_back(n);
         }
         perRow = int(longest);
+    } else if (mode == "place") {
+        return PlaceOver(argc, argv, out, zoom);
     } else if (mode == "sheet" || mode == "picture") {
         for (int i = 3; i < argc; ++i) names.push_back(argv[i]);
     } else if (mode == "heads") {

@@ -64,6 +64,8 @@ void EnsureBuiltins() {
         builtin::RegisterTacticPieces();
         builtin::RegisterControlPictures();
         builtin::RegisterFigures();
+        builtin::RegisterCampaignFlags();
+        builtin::RegisterCampaignArmies();
     });
 }
 
@@ -175,6 +177,18 @@ bool ParseSize(std::string_view text, int& w, int& h, std::string_view* rest) {
     if (!number(h)) return false;
     if (rest) *rest = text;
     else if (!text.empty()) return false;
+    return true;
+}
+
+bool ParseIndex(std::string_view text, int lo, int hi, int& value) {
+    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0')) return false;
+    long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < lo || v > hi) return false;
+    value = int(v);
     return true;
 }
 

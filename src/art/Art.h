@@ -64,6 +64,21 @@
 //       TuShi/TuShi 128x128 Bottom, 5 at 12/s once, the standing spikes held; Tornado/Tornado 96x176
 //           Bottom, loop 4 at 12/s (drawn for rotation zero, scale 1); Mine/Mine 80x112 Bottom, 7 at
 //           14/s once, hidden after
+//   "Flag1" .. "Flag30"               clips of 4 frames, "FlagN/0" .. "FlagN/3", 32x28, anchor at the bottom
+//                                      centre, where the pole stands; the cloth flies to its right and
+//                                      waves; N is the king's flag number, 19 the remnant king's ragged one
+//   "ArmyRun", "ArmyRunUp", "ArmyRunDown", "ArymEscape", "ArymEscapeUp", "ArymEscapeDown"
+//                                     clips of 4 frames ("ArmyRun/0" ..), 48x36, anchor at the bottom
+//                                      centre (the troop's feet): a troop facing left, marching sideways,
+//                                      up the map, toward the viewer; fleeing. Its bearer's staff ends at
+//                                      the army's flag offset (7, 24), (6, 24), (0, 24), (7, 24), (11, 24),
+//                                      (0, 24), x negated, so the flag's pole runs on from it
+//   "ArymVictory", "ArymVictoryUp", "ArymVictoryDown"
+//                                     clips of 3 frames, 48x36, the same anchor: cheering, the staff's
+//                                      top in frame k at the victory flag offsets (5,30) (2,31) (5,31);
+//                                      (5,32) (6,31) (5,31); (2,30) (0,31) (2,31)
+//   "ArmyGarrison"                    clip of 3 frames, 48x36, the same anchor: a camp, shown stopped on
+//                                      frame 0 sideways, 1 up, 2 down; its standard at (7,24) (8,24) (3,24)
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones

@@ -20,11 +20,16 @@ void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and scre
 void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
 void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the slider's track and thumb
 void RegisterFigures();       // Soldiers.cpp, Generals.cpp: the battlefield's men, horses, flames and missiles
+void RegisterCampaignFlags(); // CampaignFlagsArt.cpp: the kings' waving banners, Flag1 .. Flag30
+void RegisterCampaignArmies();// CampaignArmiesArt.cpp: the troops on the map: march, flight, victory, camp
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
 
 // Reads "WxH" at the start of text into w and h (1 to 2048 each); false when malformed.
 bool ParseSize(std::string_view text, int& w, int& h, std::string_view* rest = nullptr);
+
+// Reads text, decimal digits without a leading zero, as a number from lo to hi into value; false otherwise.
+bool ParseIndex(std::string_view text, int lo, int hi, int& value);
 
 }  // namespace art::builtin

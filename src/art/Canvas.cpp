@@ -213,6 +213,23 @@ void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a
     cairo_restore(cr);
 }
 
+void Staff(cairo_t* cr, double x, double top, double bottom) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, top);
+    SetColor(cr, palette::ink, 0.9);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, top + 0.4);
+    SetColor(cr, palette::wood.Mix(palette::gold, 0.3));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);

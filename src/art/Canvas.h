@@ -79,6 +79,9 @@ void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rn
 
 // A rectangle with rounded corners (radius r, at most half a side), left on cr as a path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A banner's staff, upright at x from top to bottom: wood in an ink edge. The flags and the
+// standard-bearers of the map's armies share it, so a flag's pole runs on from its bearer's.
+void Staff(cairo_t* cr, double x, double top, double bottom);
 
 // A soft-edged blob of colour (a wash), radius r, for blush, glow and shadow.
 void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha);

@@ -1,0 +1,143 @@
+// SceneArtTest.cpp: the scene pictures (map flags and armies, halls, backdrops, battle scenery)
+// against the catalogue: every frame drawn at its catalogued size, visible, repeatable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "engine/Log.h"
+#include "engine/Sprites.h"
+
+namespace {
+
+double Coverage(const art::Image& im) {
+    std::size_t covered = 0;
+    for (std::size_t i = 3; i < im.rgba.size(); i += 4) covered += im.rgba[i] > 0;
+    return double(covered) / double(im.width * im.height);
+}
+
+std::string FrameName(const engine::ClipInfo& clip, int k) { return clip.framePrefix + std::to_string(k); }
+
+struct ClipCase {
+    std::string name;
+    int frames;
+};
+
+std::vector<ClipCase> SceneClips() {
+    std::vector<ClipCase> clips;
+    for (int n = 1; n <= 30; ++n) clips.push_back({"Flag" + std::to_string(n), 4});
+    for (const char* run : {"ArmyRun", "ArmyRunUp", "ArmyRunDown", "ArymEscape", "ArymEscapeUp", "ArymEscapeDown"})
+        clips.push_back({run, 4});
+    for (const char* cheer : {"ArymVictory", "ArymVictoryUp", "ArymVictoryDown"}) clips.push_back({cheer, 3});
+    clips.push_back({"ArmyGarrison", 3});
+    return clips;
+}
+
+TEST(SceneArt, EveryClipFrameIsDrawnAtItsCatalogueSizeAndShowsSomething) {
+    for (const ClipCase& c : SceneClips()) {
+        SCOPED_TRACE(c.name);
+        const engine::ClipInfo* clip = engine::Catalogue::Clip(c.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->framePrefix, c.name + "/");
+        EXPECT_EQ(clip->frames, c.frames);
+        std::vector<std::uint8_t> previous;
+        for (int k = 0; k < clip->frames; ++k) {
+            SCOPED_TRACE(k);
+            const engine::SpriteInfo* sprite = engine::Catalogue::Sprite(FrameName(*clip, k));
+            ASSERT_NE(sprite, nullptr);
+            const auto image = art::DrawPicture(FrameName(*clip, k));
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width, int(sprite->width));
+            EXPECT_EQ(image->height, int(sprite->height));
+            EXPECT_GT(Coverage(*image), 0.08);
+            EXPECT_NE(image->rgba, previous);   // each frame moves
+            previous = image->rgba;
+        }
+        EXPECT_EQ(art::DrawPicture(FrameName(*clip, 0))->rgba, art::DrawPicture(FrameName(*clip, 0))->rgba);
+        engine::LogCapture log;
+        EXPECT_FALSE(art::DrawPicture(FrameName(*clip, clip->frames)));
+        EXPECT_EQ(log.ErrorCount(), 1);
+    }
+}
+
+TEST(SceneArt, NamesBesideTheClipsDrawNothing) {
+    for (const char* name : {"Flag0/0", "Flag31/0", "Flag1/4", "Flag1", "Flag1/", "Flag01/0", "Flag1/x", "ArmyRun/",
+                             "ArmyRun/-1", "ArymVictory/3", "ArmyGarrison/3"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(art::DrawPicture(name)) << name;
+        EXPECT_EQ(log.ErrorCount(), 1) << name;
+    }
+}
+
+// Share of the cloth (what lies right of the pole) that differs plainly in colour or cover.
+double ClothDifference(const art::Image& a, const art::Image& b) {
+    int cloth = 0, differ = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = a.width / 2 + 2; x < a.width; ++x) {
+            const std::uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
+            if (p[3] < 128 && q[3] < 128) continue;
+            ++cloth;
+            if ((p[3] < 128) != (q[3] < 128)) {
+                ++differ;
+                continue;
+            }
+            const double d = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+            differ += d > 60;
+        }
+    return cloth ? double(differ) / cloth : 0.0;
+}
+
+TEST(SceneArt, TheThirtyFlagsAreToldApartAndTheirPolesStandAtTheAnchor) {
+    std::vector<art::Image> flags;
+    for (int n = 1; n <= 30; ++n) flags.push_back(*art::DrawPicture("Flag" + std::to_string(n) + "/0"));
+    for (int a = 0; a < 30; ++a) {
+        for (int b = a + 1; b < 30; ++b)
+            EXPECT_GT(ClothDifference(flags[a], flags[b]), 0.3) << "Flag" << a + 1 << " and Flag" << b + 1 << " look alike";
+        // The bottom centre is the anchor: the pole stands on it, solid.
+        const art::Image& f = flags[a];
+        for (int y = f.height - 10; y < f.height; ++y) EXPECT_GT(f.Pixel(f.width / 2, y)[3], 200) << "Flag" << a + 1;
+    }
+    // The remnant king's banner is the dark one.
+    auto brightness = [](const art::Image& im) {
+        double sum = 0, weight = 0;
+        for (std::size_t i = 0; i < im.rgba.size(); i += 4) {
+            sum += (im.rgba[i] + im.rgba[i + 1] + im.rgba[i + 2]) * im.rgba[i + 3];
+            weight += im.rgba[i + 3];
+        }
+        return sum / weight / 3;
+    };
+    for (int n : {1, 2, 3, 4, 6, 8, 10, 12, 14, 20, 24, 26, 30})   // the black ones, 5 and 17, aside
+        EXPECT_LT(brightness(flags[18]), brightness(flags[n - 1])) << "Flag" << n;
+}
+
+// An army's flag stands at its offset from the feet (left-facing: x negated); the bearer's staff
+// must reach just that point, so the flag's pole runs on from it.
+TEST(SceneArt, TheBearersStaffEndsWhereTheArmysFlagStands) {
+    struct Case { const char* clip; int frame; double x, y; };
+    const Case cases[] = {
+        {"ArmyRun", 0, 7, 24},        {"ArmyRunUp", 0, 6, 24},      {"ArmyRunDown", 0, 0, 24},
+        {"ArymEscape", 0, 7, 24},     {"ArymEscapeUp", 0, 11, 24},  {"ArymEscapeDown", 0, 0, 24},
+        {"ArymVictory", 0, 5, 30},    {"ArymVictory", 1, 2, 31},    {"ArymVictory", 2, 5, 31},
+        {"ArymVictoryUp", 0, 5, 32},  {"ArymVictoryUp", 1, 6, 31},  {"ArymVictoryUp", 2, 5, 31},
+        {"ArymVictoryDown", 0, 2, 30}, {"ArymVictoryDown", 1, 0, 31}, {"ArymVictoryDown", 2, 2, 31},
+        {"ArmyGarrison", 0, 7, 24},   {"ArmyGarrison", 1, 8, 24},   {"ArmyGarrison", 2, 3, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clip << "/" << c.frame);
+        const auto im = art::DrawPicture(std::string(c.clip) + "/" + std::to_string(c.frame));
+        ASSERT_TRUE(im);
+        // Pixel column just left of the staff's line, which lies on a pixel edge.
+        const int x = int(std::lround(im->width / 2.0 - c.x)) - 1;
+        const int top = im->height - int(c.y);
+        for (int y = top; y < top + 5; ++y) {
+            const std::uint8_t* p = im->Pixel(x, y);
+            EXPECT_GT(p[3], 200) << "y " << y;
+            EXPECT_LT(p[0] + p[1] + p[2], 3 * 200) << "y " << y;   // wood and ink, not air
+        }
+        EXPECT_LT(im->Pixel(x, top - 2)[3], 120) << "the staff runs past the flag";
+    }
+}
+
+}  // namespace
