@@ -66,6 +66,8 @@ void EnsureBuiltins() {
         builtin::RegisterFigures();
         builtin::RegisterCampaignFlags();
         builtin::RegisterCampaignArmies();
+        builtin::RegisterHalls();
+        builtin::RegisterTickBoxes();
     });
 }
 

@@ -79,6 +79,13 @@
 //                                      (5,32) (6,31) (5,31); (2,30) (0,31) (2,31)
 //   "ArmyGarrison"                    clip of 3 frames, 48x36, the same anchor: a camp, shown stopped on
 //                                      frame 0 sideways, 1 up, 2 down; its standard at (7,24) (8,24) (3,24)
+//   "IA/Background0" .. "IA/Background2"
+//                                     the internal affairs' halls, 640x480, opaque, anchor at the centre:
+//                                      a county hall (fewer than 16 cities), a governor's court (fewer
+//                                      than 32), a throne hall; the seat of each in the middle third
+//   "UI/CheckBoxNormal", "UI/CheckBoxPressed"
+//                                     tick boxes, 24x24, anchor at the centre: an ink square on pale
+//                                      paper (16x16 inside); the same with a red brush tick
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones

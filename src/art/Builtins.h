@@ -22,6 +22,8 @@ void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and fr
 void RegisterFigures();       // Soldiers.cpp, Generals.cpp: the battlefield's men, horses, flames and missiles
 void RegisterCampaignFlags(); // CampaignFlagsArt.cpp: the kings' waving banners, Flag1 .. Flag30
 void RegisterCampaignArmies();// CampaignArmiesArt.cpp: the troops on the map: march, flight, victory, camp
+void RegisterHalls();         // HallsArt.cpp: the internal affairs' three halls
+void RegisterTickBoxes();     // TickBoxArt.cpp: list rows' tick boxes
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();

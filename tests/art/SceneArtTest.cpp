@@ -62,6 +62,48 @@ TEST(SceneArt, EveryClipFrameIsDrawnAtItsCatalogueSizeAndShowsSomething) {
     }
 }
 
+// Single pictures: name and whether it covers its whole rectangle (a screen's ground).
+struct PictureCase {
+    const char* name;
+    bool opaque;
+};
+const PictureCase kScenePictures[] = {
+    {"IA/Background0", true}, {"IA/Background1", true}, {"IA/Background2", true},
+    {"UI/CheckBoxNormal", false}, {"UI/CheckBoxPressed", false},
+};
+
+TEST(SceneArt, EveryPictureIsDrawnAtItsCatalogueSize) {
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (const PictureCase& c : kScenePictures) {
+        SCOPED_TRACE(c.name);
+        const engine::SpriteInfo* sprite = engine::Catalogue::Sprite(c.name);
+        ASSERT_NE(sprite, nullptr);
+        const auto image = art::DrawPicture(c.name);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, int(sprite->width));
+        EXPECT_EQ(image->height, int(sprite->height));
+        if (c.opaque) {
+            for (std::size_t i = 3; i < image->rgba.size(); i += 4) ASSERT_EQ(image->rgba[i], 255) << "pixel " << i / 4;
+        } else {
+            EXPECT_GT(Coverage(*image), 0.2);
+        }
+        for (const auto& other : seen) EXPECT_NE(image->rgba, other);
+        seen.push_back(image->rgba);
+    }
+    EXPECT_EQ(art::DrawPicture("IA/Background2")->rgba, art::DrawPicture("IA/Background2")->rgba);
+}
+
+TEST(SceneArt, OnlyThePressedTickBoxHasItsRedTick) {
+    auto red = [](const art::Image& im) {
+        int n = 0;
+        for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+            n += im.rgba[i + 3] > 200 && im.rgba[i] > 150 && im.rgba[i + 1] < 90 && im.rgba[i + 2] < 90;
+        return n;
+    };
+    EXPECT_EQ(red(*art::DrawPicture("UI/CheckBoxNormal")), 0);
+    EXPECT_GT(red(*art::DrawPicture("UI/CheckBoxPressed")), 40);
+}
+
 TEST(SceneArt, NamesBesideTheClipsDrawNothing) {
     for (const char* name : {"Flag0/0", "Flag31/0", "Flag1/4", "Flag1", "Flag1/", "Flag01/0", "Flag1/x", "ArmyRun/",
                              "ArmyRun/-1", "ArymVictory/3", "ArmyGarrison/3"}) {
