@@ -68,6 +68,7 @@ void EnsureBuiltins() {
         builtin::RegisterCampaignArmies();
         builtin::RegisterHalls();
         builtin::RegisterTickBoxes();
+        builtin::RegisterFrontEnd();
     });
 }
 

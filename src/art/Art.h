@@ -86,6 +86,14 @@
 //   "UI/CheckBoxNormal", "UI/CheckBoxPressed"
 //                                     tick boxes, 24x24, anchor at the centre: an ink square on pale
 //                                      paper (16x16 inside); the same with a red brush tick
+//   "Title/Back"                      the title's backdrop, 640x480, opaque, anchor at the centre: peaks,
+//                                      a walled city with banners, dark hills and pines, two great banners;
+//                                      the sky's upper middle left calm for the game's name
+//   "GameOver/Back"                   640x480, opaque, centre: a field at dusk, a fallen banner
+//   "GameVictory/Back"                640x2430, opaque, anchor at the top centre: dawn over the capital, a
+//                                      tall scroll (sky, peaks, palace, city, river, fields) that rides with
+//                                      the epilogue: a child of the scrolling object at local (0, 490), it
+//                                      covers the 480-unit view from the start at -250 to the stop at 1700
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones

@@ -24,6 +24,7 @@ void RegisterCampaignFlags(); // CampaignFlagsArt.cpp: the kings' waving banners
 void RegisterCampaignArmies();// CampaignArmiesArt.cpp: the troops on the map: march, flight, victory, camp
 void RegisterHalls();         // HallsArt.cpp: the internal affairs' three halls
 void RegisterTickBoxes();     // TickBoxArt.cpp: list rows' tick boxes
+void RegisterFrontEnd();      // FrontEndArt.cpp: the title's and the end scenes' backdrops
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();

@@ -58,14 +58,6 @@ void Limb(cairo_t* cr, std::initializer_list<Point> points, double width, Rgb co
     }
 }
 
-void Outline(cairo_t* cr, Rgb fill, double width = 0.8) {
-    SetColor(cr, fill);
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::ink, 0.9);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // A weapon along dir from the hand: shaft behind and ahead, the head at the far end.
 void PaintWeapon(cairo_t* cr, Weapon weapon, Point hand, Point dir, double s) {
     if (weapon == Weapon::None) return;
@@ -89,19 +81,19 @@ void PaintWeapon(cairo_t* cr, Weapon weapon, Point hand, Point dir, double s) {
         cairo_line_to(cr, b.x - dir.x * 1.6 * s, b.y - dir.y * 1.6 * s);
     }
     cairo_close_path(cr);
-    Outline(cr, palette::steel, 0.6);
+    FillInked(cr, palette::steel, 0.6, 0.9);
 }
 
 void PaintHead(cairo_t* cr, Point c, double r, View view, double facing) {
     cairo_new_path(cr);
     cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-    Outline(cr, view == View::Away ? palette::ink.Mix(kHelmet, 0.4) : kSkin, 0.7);
+    FillInked(cr, view == View::Away ? palette::ink.Mix(kHelmet, 0.4) : kSkin, 0.7, 0.9);
     // Helmet: a dome over the top, pushed back from the face, and a red tassel.
     cairo_new_path(cr);
     const double shift = view == View::Side ? r * 0.25 : facing * r * 0.15;
     cairo_arc(cr, c.x + shift, c.y + r * 0.05, r * 1.05, M_PI * 1.02, M_PI * 1.98);
     cairo_close_path(cr);
-    Outline(cr, kHelmet, 0.6);
+    FillInked(cr, kHelmet, 0.6, 0.9);
     Wash(cr, c.x + shift + (view == View::Side ? r * 0.5 : 0), c.y - r * 1.05, r * 0.5, r * 0.45, palette::vermilion, 1);
 }
 
@@ -135,7 +127,7 @@ void PaintSideFigure(cairo_t* cr, const Figure& f) {
     cairo_line_to(cr, hip.x + 2.2 * s, hip.y + 1.8 * s);
     cairo_line_to(cr, hip.x - 2.1 * s, hip.y + 1.8 * s);
     cairo_close_path(cr);
-    Outline(cr, coat);
+    FillInked(cr, coat, 0.8, 0.9);
     cairo_new_path(cr);   // an iron breastplate over the front
     cairo_move_to(cr, shoulder.x - 1.5 * s, shoulder.y + 0.6 * s);
     cairo_line_to(cr, shoulder.x + 0.2 * s, shoulder.y + 0.6 * s);
@@ -188,7 +180,7 @@ void PaintFacingFigure(cairo_t* cr, const Figure& f) {
     cairo_line_to(cr, hip.x + 2.3 * s, hip.y + 1.8 * s);
     cairo_line_to(cr, hip.x - 2.3 * s, hip.y + 1.8 * s);
     cairo_close_path(cr);
-    Outline(cr, coat);
+    FillInked(cr, coat, 0.8, 0.9);
     if (!away) {   // the breastplate shows from the front
         cairo_new_path(cr);
         cairo_rectangle(cr, shoulder.x - 1.3 * s, shoulder.y + 0.7 * s, 2.6 * s, 3.2 * s);
@@ -234,13 +226,13 @@ void PaintTent(cairo_t* cr, double x, double y, double w, double h, bool doorSho
     cairo_line_to(cr, x + w * 0.75, y - 0.8);
     cairo_line_to(cr, x + w * 0.5, y);
     cairo_close_path(cr);
-    Outline(cr, kCanvas.Scale(0.78));
+    FillInked(cr, kCanvas.Scale(0.78), 0.8, 0.9);
     cairo_new_path(cr);   // the lit end
     cairo_move_to(cr, x, y - h);
     cairo_line_to(cr, x + w * 0.5, y);
     cairo_line_to(cr, x - w * 0.5, y);
     cairo_close_path(cr);
-    Outline(cr, kCanvas);
+    FillInked(cr, kCanvas, 0.8, 0.9);
     if (doorShows) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y - h * 0.55);
@@ -275,7 +267,7 @@ void PaintPlantedStaff(cairo_t* cr, const Pole& staff, double ground) {
     cairo_move_to(cr, staff.x - 2.6, ground);
     cairo_curve_to(cr, staff.x - 2.0, ground - 2.4, staff.x + 2.0, ground - 2.4, staff.x + 2.6, ground);
     cairo_close_path(cr);
-    Outline(cr, palette::iron.Mix(palette::paperDark, 0.4), 0.6);
+    FillInked(cr, palette::iron.Mix(palette::paperDark, 0.4), 0.6, 0.9);
 }
 
 // ---------------------------------------------------------------- the clips

@@ -213,6 +213,23 @@ void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a
     cairo_restore(cr);
 }
 
+void Quad(cairo_t* cr, Point a, Point b, Point c, Point d) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_line_to(cr, c.x, c.y);
+    cairo_line_to(cr, d.x, d.y);
+    cairo_close_path(cr);
+}
+
+void FillInked(cairo_t* cr, Rgb c, double line, double inkAlpha) {
+    SetColor(cr, c);
+    cairo_fill_preserve(cr);
+    SetColor(cr, palette::ink, inkAlpha);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
 void Staff(cairo_t* cr, double x, double top, double bottom) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);

@@ -79,6 +79,13 @@ void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rn
 
 // A rectangle with rounded corners (radius r, at most half a side), left on cr as a path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
+// A closed four-sided path through a, b, c, d, left on cr.
+void Quad(cairo_t* cr, Point a, Point b, Point c, Point d);
+
+// Fills the current path in c and edges it in ink `line` wide; the path is used up.
+void FillInked(cairo_t* cr, Rgb c, double line = 1.0, double inkAlpha = 0.85);
+
 // A banner's staff, upright at x from top to bottom: wood in an ink edge. The flags and the
 // standard-bearers of the map's armies share it, so a flag's pole runs on from its bearer's.
 void Staff(cairo_t* cr, double x, double top, double bottom);

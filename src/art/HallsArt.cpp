@@ -23,15 +23,6 @@ struct View {
     Point P(double x, double y, double z) const { return {vx + focal * x / z, vy + focal * (eye - y) / z}; }
 };
 
-void Quad(cairo_t* cr, Point a, Point b, Point c, Point d) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_line_to(cr, c.x, c.y);
-    cairo_line_to(cr, d.x, d.y);
-    cairo_close_path(cr);
-}
-
 // An ellipse path about (cx, cy), left on cr.
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_new_path(cr);
@@ -47,30 +38,22 @@ void Fill(cairo_t* cr, Rgb c, double alpha = 1.0) {
     cairo_fill(cr);
 }
 
-void FillInked(cairo_t* cr, Rgb c, double line = 1.2, double inkAlpha = 0.75) {
-    SetColor(cr, c);
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::ink, inkAlpha);
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
-}
-
 // A level box on the floor or on another box: its front, its top and the side that faces the middle.
 void Box(cairo_t* cr, const View& v, double x0, double x1, double y0, double y1, double z0, double z1, Rgb c,
          double line = 1.0) {
     if (x1 < 0) {
         Quad(cr, v.P(x1, y0, z0), v.P(x1, y0, z1), v.P(x1, y1, z1), v.P(x1, y1, z0));
-        FillInked(cr, c.Scale(0.72), line);
+        FillInked(cr, c.Scale(0.72), line, 0.75);
     } else if (x0 > 0) {
         Quad(cr, v.P(x0, y0, z0), v.P(x0, y0, z1), v.P(x0, y1, z1), v.P(x0, y1, z0));
-        FillInked(cr, c.Scale(0.72), line);
+        FillInked(cr, c.Scale(0.72), line, 0.75);
     }
     if (y1 < v.eye) {
         Quad(cr, v.P(x0, y1, z0), v.P(x1, y1, z0), v.P(x1, y1, z1), v.P(x0, y1, z1));
-        FillInked(cr, c.Mix({1, 1, 1}, 0.12), line);
+        FillInked(cr, c.Mix({1, 1, 1}, 0.12), line, 0.75);
     }
     Quad(cr, v.P(x0, y0, z0), v.P(x1, y0, z0), v.P(x1, y1, z0), v.P(x0, y1, z0));
-    FillInked(cr, c.Scale(0.88), line);
+    FillInked(cr, c.Scale(0.88), line, 0.75);
 }
 
 enum class Floor { Bricks, Planks, Stone };
@@ -160,7 +143,7 @@ void Pillar(cairo_t* cr, const View& v, double x, double z, double r, double top
     // Base stone.
     const Point sb0 = v.P(x - r * 1.5, 0, z), sb1 = v.P(x + r * 1.5, 0.22, z);
     cairo_rectangle(cr, sb0.x, sb1.y, sb1.x - sb0.x, sb0.y - sb1.y);
-    FillInked(cr, palette::paperDark.Mix(palette::iron, 0.35), 1.0);
+    FillInked(cr, palette::paperDark.Mix(palette::iron, 0.35), 1.0, 0.75);
     cairo_rectangle(cr, tl.x, tl.y, w, sb1.y - tl.y);
     cairo_pattern_t* g = cairo_pattern_create_linear(tl.x, 0, tl.x + w, 0);
     const Rgb lit = c.Mix({1, 0.95, 0.85}, 0.25), dark = c.Scale(0.45);
@@ -196,7 +179,7 @@ void PaintBeams(cairo_t* cr, const View& v, const Hall& h) {
     for (double z : h.pillarDepths) {
         Quad(cr, v.P(-h.halfWidth, H, z), v.P(h.halfWidth, H, z), v.P(h.halfWidth, H - bh, z),
              v.P(-h.halfWidth, H - bh, z));
-        FillInked(cr, h.beam, 1.2);
+        FillInked(cr, h.beam, 1.2, 0.75);
         if (h.gilt) {
             // A painted band along the beam: gold edge and a run of blue-green panels.
             const Point a = v.P(-h.halfWidth, H - bh * 0.3, z), b = v.P(h.halfWidth, H - bh * 0.7, z);
@@ -216,7 +199,7 @@ void PaintBeams(cairo_t* cr, const View& v, const Hall& h) {
                 const double w = h.pillarRadius * (1.4 + k * 0.8), y1 = H - bh - k * 0.14, y0 = y1 - 0.14;
                 const Point p0 = v.P(x - w, y0, z), p1 = v.P(x + w, y1, z);
                 cairo_rectangle(cr, p0.x, p1.y, p1.x - p0.x, p0.y - p1.y);
-                FillInked(cr, h.gilt ? palette::jade.Mix(palette::gold, 0.3) : h.beam.Scale(0.85), 0.9);
+                FillInked(cr, h.gilt ? palette::jade.Mix(palette::gold, 0.3) : h.beam.Scale(0.85), 0.9, 0.75);
             }
         }
     }
@@ -224,7 +207,7 @@ void PaintBeams(cairo_t* cr, const View& v, const Hall& h) {
         const double x = side * h.pillarX;
         const double z0 = 1.2, z1 = h.depth;
         Quad(cr, v.P(x, H - bh, z0), v.P(x, H - bh, z1), v.P(x, H, z1), v.P(x, H, z0));
-        FillInked(cr, h.beam.Scale(0.8), 1.0);
+        FillInked(cr, h.beam.Scale(0.8), 1.0, 0.75);
     }
 }
 
@@ -239,7 +222,7 @@ void Banner(cairo_t* cr, const View& v, double x, double z, double top, double l
     cairo_line_to(cr, a.x + w / 2, a.y + hgt);
     cairo_line_to(cr, a.x, a.y + hgt * 0.92);
     cairo_close_path(cr);
-    FillInked(cr, c, 1.0);
+    FillInked(cr, c, 1.0, 0.75);
     cairo_new_path(cr);
     cairo_arc(cr, a.x + w / 2, a.y + hgt * 0.35, w * 0.28, 0, 2 * M_PI);
     Fill(cr, mark, 0.9);
@@ -276,7 +259,7 @@ void LandscapeScreen(cairo_t* cr, const View& v, double x0, double x1, double y0
     const Point a = v.P(x0, y1, z), b = v.P(x1, y0, z);
     const double w = b.x - a.x, h = b.y - a.y;
     cairo_rectangle(cr, a.x - 6, a.y - 6, w + 12, h + 12);
-    FillInked(cr, frame, 1.4);
+    FillInked(cr, frame, 1.4, 0.75);
     cairo_save(cr);
     cairo_rectangle(cr, a.x, a.y, w, h);
     cairo_clip(cr);
@@ -322,7 +305,7 @@ void SeatBack(cairo_t* cr, Point a, Point b, double round, Rgb c, double line) {
     cairo_curve_to(cr, a.x, a.y - round, b.x, a.y - round, b.x, a.y + round);
     cairo_line_to(cr, b.x, b.y);
     cairo_close_path(cr);
-    FillInked(cr, c, line);
+    FillInked(cr, c, line, 0.75);
 }
 
 // A desk on the dais with brushes, slips and a seal box.
@@ -332,10 +315,10 @@ void Desk(cairo_t* cr, const View& v, double z, double y, double halfWidth, Rgb 
     // Slips, a brush stand and a seal box on the top.
     const Point slips = v.P(-halfWidth * 0.45, y + 0.58, z + 0.25);
     cairo_rectangle(cr, slips.x - 10, slips.y - 4, 20, 5);
-    FillInked(cr, palette::bronze.Mix(palette::paper, 0.5), 0.8);
+    FillInked(cr, palette::bronze.Mix(palette::paper, 0.5), 0.8, 0.75);
     const Point seal = v.P(halfWidth * 0.5, y + 0.62, z + 0.3);
     cairo_rectangle(cr, seal.x - 5, seal.y - 6, 10, 7);
-    FillInked(cr, palette::vermilion, 0.8);
+    FillInked(cr, palette::vermilion, 0.8, 0.75);
     const Point brush = v.P(halfWidth * 0.15, y + 0.55, z + 0.3);
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, brush.x + i * 2, brush.y);
@@ -350,7 +333,7 @@ void Desk(cairo_t* cr, const View& v, double z, double y, double halfWidth, Rgb 
 void Plaque(cairo_t* cr, const View& v, double y, double z, double halfWidth, Rgb board) {
     const Point a = v.P(-halfWidth, y + 0.6, z), b = v.P(halfWidth, y, z);
     cairo_rectangle(cr, a.x - 4, a.y - 4, b.x - a.x + 8, b.y - a.y + 8);
-    FillInked(cr, palette::gold.Scale(0.85), 1.2);
+    FillInked(cr, palette::gold.Scale(0.85), 1.2, 0.75);
     cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
     Fill(cr, board);
     const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, r = (b.y - a.y) * 0.33;
@@ -383,9 +366,9 @@ void Drum(cairo_t* cr, const View& v, double x, double z) {
         BrushStroke(cr, {{c.x + side * r * 0.3, c.y}, foot}, 4, palette::wood, 1, 0);
     }
     Ellipse(cr, c.x, c.y, r * 0.55, r);
-    FillInked(cr, palette::lacquer, 1.4);
+    FillInked(cr, palette::lacquer, 1.4, 0.75);
     Ellipse(cr, c.x - r * 0.12, c.y, r * 0.42, r * 0.92);
-    FillInked(cr, palette::paperDark.Mix(palette::paper, 0.5), 1.0);
+    FillInked(cr, palette::paperDark.Mix(palette::paper, 0.5), 1.0, 0.75);
     for (int i = 0; i < 10; ++i) {   // the studs round the rim
         const double a = i * 2 * M_PI / 10;
         Wash(cr, c.x + std::cos(a) * r * 0.5, c.y + std::sin(a) * r * 0.95, 1.5, 1.5, palette::gold, 1);
@@ -396,10 +379,10 @@ void Drum(cairo_t* cr, const View& v, double x, double z) {
 void WeaponRack(cairo_t* cr, const View& v, double x, double z) {
     const Point b0 = v.P(x - 0.5, 0, z), b1 = v.P(x + 0.5, 0.15, z);
     cairo_rectangle(cr, b0.x, b1.y, b1.x - b0.x, b0.y - b1.y);
-    FillInked(cr, palette::wood, 1);
+    FillInked(cr, palette::wood, 1, 0.75);
     const Point r0 = v.P(x - 0.55, 1.3, z), r1 = v.P(x + 0.55, 1.2, z);
     cairo_rectangle(cr, r0.x, r0.y, r1.x - r0.x, r1.y - r0.y);
-    FillInked(cr, palette::wood, 1);
+    FillInked(cr, palette::wood, 1, 0.75);
     for (int i = 0; i < 4; ++i) {
         const double px = x - 0.38 + i * 0.25;
         const Point foot = v.P(px, 0.1, z), top = v.P(px, 2.3, z);
@@ -414,7 +397,7 @@ void WeaponRack(cairo_t* cr, const View& v, double x, double z) {
             cairo_curve_to(cr, top.x + 9, top.y, top.x + 9, top.y + 9, top.x, top.y + 9);
             cairo_close_path(cr);
         }
-        FillInked(cr, palette::steel, 0.8);
+        FillInked(cr, palette::steel, 0.8, 0.75);
         Wash(cr, top.x, top.y + 3, 3, 2.5, palette::vermilion, 0.9);
     }
 }
@@ -430,7 +413,7 @@ void Lantern(cairo_t* cr, const View& v, double x, double y, double z) {
     cairo_stroke(cr);
     Wash(cr, c.x, c.y, r * 3, r * 3, {1, 0.75, 0.35}, 0.25);
     Ellipse(cr, c.x, c.y, r * 0.8, r);
-    FillInked(cr, palette::vermilion.Mix({1, 0.7, 0.3}, 0.35), 1.0);
+    FillInked(cr, palette::vermilion.Mix({1, 0.7, 0.3}, 0.35), 1.0, 0.75);
     Wash(cr, c.x - r * 0.2, c.y - r * 0.2, r * 0.5, r * 0.6, {1, 0.95, 0.7}, 0.6);
     cairo_rectangle(cr, c.x - r * 0.45, c.y - r * 1.08, r * 0.9, r * 0.2);
     cairo_rectangle(cr, c.x - r * 0.45, c.y + r * 0.9, r * 0.9, r * 0.2);
@@ -450,9 +433,9 @@ void Censer(cairo_t* cr, const View& v, double x, double z, Rng& rng) {
     cairo_move_to(cr, c.x - r, c.y - r * 0.3);
     cairo_curve_to(cr, c.x - r, c.y + r * 0.9, c.x + r, c.y + r * 0.9, c.x + r, c.y - r * 0.3);
     cairo_close_path(cr);
-    FillInked(cr, palette::bronze, 1.2);
+    FillInked(cr, palette::bronze, 1.2, 0.75);
     cairo_rectangle(cr, c.x - r * 1.1, c.y - r * 0.45, r * 2.2, r * 0.2);
-    FillInked(cr, palette::bronze.Mix(palette::gold, 0.4), 0.8);
+    FillInked(cr, palette::bronze.Mix(palette::gold, 0.4), 0.8, 0.75);
     for (double side : {-1.0, 1.0}) {   // the ear handles
         cairo_new_path(cr);
         cairo_arc(cr, c.x + side * r * 0.7, c.y - r * 0.7, r * 0.22, 0, 2 * M_PI);
@@ -497,7 +480,7 @@ void CountyHall(cairo_t* cr, Rng& rng) {
     // The screen: ink bamboo on silk.
     const Point a = v.P(-1.5, 2.7, h.depth), b = v.P(1.5, 0.4, h.depth);
     cairo_rectangle(cr, a.x - 5, a.y - 5, b.x - a.x + 10, b.y - a.y + 10);
-    FillInked(cr, palette::wood.Scale(0.7), 1.4);
+    FillInked(cr, palette::wood.Scale(0.7), 1.4, 0.75);
     cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
     Fill(cr, palette::paper.Mix({1, 1, 1}, 0.3));
     for (int i = 0; i < 5; ++i) {
@@ -515,7 +498,7 @@ void CountyHall(cairo_t* cr, Rng& rng) {
     Box(cr, v, -1.6, 1.6, 0, 0.22, h.depth - 1.5, h.depth - 0.2, palette::wood.Scale(0.85));
     const Point chair = v.P(0, 1.25, h.depth - 0.5), seat = v.P(0.45, 0.5, h.depth - 0.5);
     cairo_rectangle(cr, chair.x - (seat.x - chair.x), chair.y, 2 * (seat.x - chair.x), seat.y - chair.y);
-    FillInked(cr, palette::wood.Scale(0.6), 1.2);
+    FillInked(cr, palette::wood.Scale(0.6), 1.2, 0.75);
     Desk(cr, v, h.depth - 1.3, 0.22, 1.0, palette::wood.Scale(0.9));
     Banner(cr, v, -2.2, h.depth - 0.3, h.height - 0.35, 1.6, palette::lacquer, palette::paper);
     Banner(cr, v, 2.2, h.depth - 0.3, h.height - 0.35, 1.6, palette::lacquer, palette::paper);
@@ -598,7 +581,7 @@ void ThroneHall(cairo_t* cr, Rng& rng) {
     // The gold screen behind the throne, with a red sun over clouds.
     const Point s0 = v.P(-2.8, 4.6, h.depth - 0.05), s1 = v.P(2.8, 0.9, h.depth - 0.05);
     cairo_rectangle(cr, s0.x - 7, s0.y - 7, s1.x - s0.x + 14, s1.y - s0.y + 14);
-    FillInked(cr, palette::lacquer, 1.5);
+    FillInked(cr, palette::lacquer, 1.5, 0.75);
     cairo_rectangle(cr, s0.x, s0.y, s1.x - s0.x, s1.y - s0.y);
     cairo_pattern_t* g = cairo_pattern_create_linear(s0.x, s0.y, s1.x, s1.y);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.80, 0.40);
@@ -640,7 +623,7 @@ void ThroneHall(cairo_t* cr, Rng& rng) {
     SeatBack(cr, t0, t1, 13, palette::gold, 1.6);
     cairo_new_path(cr);
     cairo_rectangle(cr, t0.x + (t1.x - t0.x) * 0.2, t0.y + 12, (t1.x - t0.x) * 0.6, (t1.y - t0.y) * 0.55);
-    FillInked(cr, palette::vermilion, 1.0);
+    FillInked(cr, palette::vermilion, 1.0, 0.75);
     Wash(cr, (t0.x + t1.x) / 2, t0.y + 4, 8, 8, palette::vermilion, 1);
     Box(cr, v, -1.4, 1.4, 0.75, 1.3, tz - 0.6, tz, palette::gold.Scale(0.9), 1.3);
     for (double x : {-1.4, 1.1}) Box(cr, v, x, x + 0.3, 1.3, 1.75, tz - 0.55, tz, palette::gold.Scale(0.85), 1.1);
@@ -657,7 +640,7 @@ void ThroneHall(cairo_t* cr, Rng& rng) {
             cairo_move_to(cr, x0, l.y);
             cairo_curve_to(cr, x0, l.y + sag * 1.4, x1, l.y + sag * 1.4, x1, l.y);
             cairo_curve_to(cr, x1, l.y + sag * 0.5, x0, l.y + sag * 0.5, x0, l.y);
-            FillInked(cr, k == 1 ? palette::gold.Mix(palette::paper, 0.2) : palette::vermilion.Mix(palette::gold, 0.2), 0.9);
+            FillInked(cr, k == 1 ? palette::gold.Mix(palette::paper, 0.2) : palette::vermilion.Mix(palette::gold, 0.2), 0.9, 0.75);
             Wash(cr, x1, l.y + 2, 4, 5, palette::gold, 1);
         }
     }

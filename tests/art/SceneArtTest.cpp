@@ -70,6 +70,7 @@ struct PictureCase {
 const PictureCase kScenePictures[] = {
     {"IA/Background0", true}, {"IA/Background1", true}, {"IA/Background2", true},
     {"UI/CheckBoxNormal", false}, {"UI/CheckBoxPressed", false},
+    {"Title/Back", true}, {"GameOver/Back", true}, {"GameVictory/Back", true},
 };
 
 TEST(SceneArt, EveryPictureIsDrawnAtItsCatalogueSize) {
@@ -91,6 +92,21 @@ TEST(SceneArt, EveryPictureIsDrawnAtItsCatalogueSize) {
         seen.push_back(image->rgba);
     }
     EXPECT_EQ(art::DrawPicture("IA/Background2")->rgba, art::DrawPicture("IA/Background2")->rgba);
+}
+
+// The victory picture rides up with the epilogue, 1950 units from -250 to 1700, and must cover the
+// 480-unit view all the way.
+TEST(SceneArt, TheVictoryScrollCoversTheViewThroughoutTheEpilogue) {
+    const engine::SpriteInfo* back = engine::Catalogue::Sprite("GameVictory/Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->pivot, engine::Pivot::Top);
+    EXPECT_EQ(back->width, 640);
+    const float topAboveOrigin = 240 + 250;   // placed at local (0, 490) on the scrolling object
+    for (float y : {-250.0f, 0.0f, 1000.0f, 1700.0f}) {
+        SCOPED_TRACE(y);
+        EXPECT_GE(y + topAboveOrigin, 240);                    // the picture's top above the view's
+        EXPECT_LE(y + topAboveOrigin - back->height, -240);    // and its bottom below
+    }
 }
 
 TEST(SceneArt, OnlyThePressedTickBoxHasItsRedTick) {
