@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "art/Builtins.h"
+#include "engine/Log.h"
 
 namespace art {
 
@@ -69,6 +70,7 @@ void EnsureBuiltins() {
         builtin::RegisterHalls();
         builtin::RegisterTickBoxes();
         builtin::RegisterFrontEnd();
+        builtin::RegisterDuelSelection();
     });
 }
 
@@ -181,6 +183,16 @@ bool ParseSize(std::string_view text, int& w, int& h, std::string_view* rest) {
     if (rest) *rest = text;
     else if (!text.empty()) return false;
     return true;
+}
+
+std::optional<Image> ClipFrame(std::string_view name, std::string_view clip, int frames, const std::function<Image(int)>& draw) {
+    int k = 0;
+    if (name.size() <= clip.size() || !ParseIndex(name.substr(clip.size() + 1), 0, frames - 1, k)) {
+        engine::Log::Error("art::DrawPicture: no picture '" + std::string(name) + "'; " + std::string(clip) + " has frames 0 to " +
+                           std::to_string(frames - 1));
+        return std::nullopt;
+    }
+    return draw(k);
 }
 
 bool ParseIndex(std::string_view text, int lo, int hi, int& value) {

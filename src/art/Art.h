@@ -94,6 +94,15 @@
 //                                      tall scroll (sky, peaks, palace, city, river, fields) that rides with
 //                                      the epilogue: a child of the scrolling object at local (0, 490), it
 //                                      covers the 480-unit view from the start at -250 to the stop at 1700
+//   "SG/ArmsIcon"                     clip of 11 frames, 32x32, centre: the troop type icons in type order
+//                                      (frame = Misc::GetArmsIdx of the type): broadsword, spear, great
+//                                      blade, bow, chain flail, flying knives, fist, barbarian mask, iron
+//                                      hammer, rattan shield, yellow turban, each on a parchment roundel
+//   "SG/RowBGRed", "SG/RowBGGreen"    196x68, centre: the ground of a row in the duel selection's columns
+//                                      (red edge left: the computer's; green edge right: the player's);
+//                                      the portrait's well is 52x60 at (12, 3) from its top left
+//   "SG/Blink"                        clip of 2 frames, 206x76, centre: the selection round a row, a
+//                                      red-and-gold brush frame; the two frames swap to shimmer
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones

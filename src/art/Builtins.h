@@ -1,5 +1,6 @@
 #pragma once
 // The built-in makers of this folder, registered once before the first look-up.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,17 @@ void RegisterCampaignArmies();// CampaignArmiesArt.cpp: the troops on the map: m
 void RegisterHalls();         // HallsArt.cpp: the internal affairs' three halls
 void RegisterTickBoxes();     // TickBoxArt.cpp: list rows' tick boxes
 void RegisterFrontEnd();      // FrontEndArt.cpp: the title's and the end scenes' backdrops
+void RegisterDuelSelection(); // DuelSelectionArt.cpp: troop type icons, column rows, the selection blink
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();
 
 // Reads "WxH" at the start of text into w and h (1 to 2048 each); false when malformed.
 bool ParseSize(std::string_view text, int& w, int& h, std::string_view* rest = nullptr);
+
+// Frame k of a clip's picture "CLIP/k" (name is that), drawn by draw(k); nullopt and a log line
+// for a frame outside 0 .. frames - 1.
+std::optional<Image> ClipFrame(std::string_view name, std::string_view clip, int frames, const std::function<Image(int)>& draw);
 
 // Reads text, decimal digits without a leading zero, as a number from lo to hi into value; false otherwise.
 bool ParseIndex(std::string_view text, int lo, int hi, int& value);

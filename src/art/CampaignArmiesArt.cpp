@@ -9,7 +9,6 @@
 
 #include "art/Builtins.h"
 #include "art/Canvas.h"
-#include "engine/Log.h"
 
 namespace art {
 namespace {
@@ -424,18 +423,6 @@ Image DrawGarrison(int frame) {
     return canvas.Finish();
 }
 
-// "NAME/k" for one of the clips: the frame k; nullopt and a log line for a frame out of range.
-std::optional<Image> Frame(std::string_view name, std::string_view clip, int frames,
-                           const std::function<Image(int)>& draw) {
-    int k = 0;
-    if (!builtin::ParseIndex(name.substr(clip.size() + 1), 0, frames - 1, k)) {
-        engine::Log::Error("art::DrawPicture: no picture '" + std::string(name) + "'; " + std::string(clip) +
-                           " has frames 0 to " + std::to_string(frames - 1));
-        return std::nullopt;
-    }
-    return draw(k);
-}
-
 }  // namespace
 
 namespace builtin {
@@ -443,10 +430,10 @@ namespace builtin {
 void RegisterCampaignArmies() {
     for (const ClipSpec& clip : kClips) {
         AddPicture(std::string(clip.name) + "/", true, [&clip](std::string_view name) {
-            return Frame(name, clip.name, clip.frames, [&clip](int k) { return DrawTroop(clip, k); });
+            return ClipFrame(name, clip.name, clip.frames, [&clip](int k) { return DrawTroop(clip, k); });
         });
     }
-    AddPicture("ArmyGarrison/", true, [](std::string_view name) { return Frame(name, "ArmyGarrison", 3, DrawGarrison); });
+    AddPicture("ArmyGarrison/", true, [](std::string_view name) { return ClipFrame(name, "ArmyGarrison", 3, DrawGarrison); });
 }
 
 }  // namespace builtin

@@ -295,20 +295,12 @@ void PaintPole(cairo_t* cr, const Design& d, bool ragged) {
         cairo_line_to(cr, kPoleX, 3.4);
         cairo_line_to(cr, kPoleX - 1.3, 2.6);
         cairo_close_path(cr);
-        SetColor(cr, palette::steel);
-        cairo_fill_preserve(cr);
-        SetColor(cr, palette::ink, 0.8);
-        cairo_set_line_width(cr, 0.6);
-        cairo_stroke(cr);
+        FillInked(cr, palette::steel, 0.6, 0.8);
         // A tuft of dyed hair under the blade.
         Wash(cr, kPoleX - 0.8, 4.2, 1.6, 1.3, d.mark.Mix(colour::red, 0.5), 0.95);
     } else {
         cairo_arc(cr, kPoleX, 2.0, 1.5, 0, 2 * M_PI);
-        SetColor(cr, palette::gold);
-        cairo_fill_preserve(cr);
-        SetColor(cr, palette::ink, 0.8);
-        cairo_set_line_width(cr, 0.6);
-        cairo_stroke(cr);
+        FillInked(cr, palette::gold, 0.6, 0.8);
     }
 }
 

@@ -158,11 +158,7 @@ void Tower(cairo_t* cr, double cx, double base, double w, double storey, int tie
     for (int t = 0; t < tiers; ++t) {
         const double bw = w * (1 - 0.18 * t);
         cairo_rectangle(cr, cx - bw * 0.36, y - storey, bw * 0.72, storey);
-        SetColor(cr, palette::vermilion.Mix(palette::lacquer, 0.3));
-        cairo_fill_preserve(cr);
-        SetColor(cr, palette::ink, 0.8);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        FillInked(cr, palette::vermilion.Mix(palette::lacquer, 0.3), 1, 0.8);
         for (int i = 1; i < 4; ++i) {   // the openings between pillars
             const double x = cx - bw * 0.36 + bw * 0.72 * i / 4;
             cairo_rectangle(cr, x - bw * 0.05, y - storey * 0.8, bw * 0.1, storey * 0.6);
@@ -187,11 +183,7 @@ void Wall(cairo_t* cr, double x0, double x1, double y, double base, double gateX
     cairo_pattern_destroy(g);
     const double m = std::max(3.0, h * 0.18);
     for (double x = x0; x + m * 0.6 < x1; x += m * 1.6) cairo_rectangle(cr, x, y - m * 0.7, m * 0.9, m * 0.7);
-    SetColor(cr, stone);
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::ink, 0.6);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    FillInked(cr, stone, 0.8, 0.6);
     // Courses of stone, lightly.
     for (double yy = y + h * 0.25; yy < base; yy += h * 0.25) {
         cairo_move_to(cr, x0, yy);
@@ -480,11 +472,7 @@ Image GameOverBack(std::uint64_t seed) {
     }
     for (auto it = lower.rbegin(); it != lower.rend(); ++it) cairo_line_to(cr, it->x, it->y);
     cairo_close_path(cr);
-    SetColor(cr, palette::lacquer.Scale(0.75));
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::ink, 0.85);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    FillInked(cr, palette::lacquer.Scale(0.75), 1.5, 0.85);
     cairo_new_path(cr);
     cairo_arc(cr, 350, 426, 13, 0, 2 * M_PI);
     SetColor(cr, palette::gold.Scale(0.7), 0.8);
@@ -537,11 +525,7 @@ Image VictoryBack(std::uint64_t seed) {
     for (int t = 0; t < 3; ++t) {
         const double w = 420 - t * 90, y = 1500 - t * 34;
         cairo_rectangle(cr, 320 - w / 2, y - 34, w, 34);
-        SetColor(cr, stone.Scale(1 - 0.04 * t));
-        cairo_fill_preserve(cr);
-        SetColor(cr, palette::ink, 0.7);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        FillInked(cr, stone.Scale(1 - 0.04 * t), 1.2, 0.7);
         for (double x = 320 - w / 2 + 8; x < 320 + w / 2; x += 14) {   // balustrade posts
             cairo_move_to(cr, x, y - 34);
             cairo_line_to(cr, x, y - 42);
@@ -582,11 +566,7 @@ Image VictoryBack(std::uint64_t seed) {
             } else {
                 const double wallH = size * 0.32;
                 cairo_rectangle(cr, x + w * 0.1, y - wallH, w * 0.8, wallH);
-                SetColor(cr, palette::paper.Mix({1, 1, 1}, 0.4));
-                cairo_fill_preserve(cr);
-                SetColor(cr, palette::ink, 0.6);
-                cairo_set_line_width(cr, 0.8);
-                cairo_stroke(cr);
+                FillInked(cr, palette::paper.Mix({1, 1, 1}, 0.4), 0.8, 0.6);
                 cairo_rectangle(cr, x + w * 0.45, y - wallH * 0.7, w * 0.1, wallH * 0.7);   // a door
                 SetColor(cr, palette::wood.Scale(0.7));
                 cairo_fill(cr);
@@ -624,11 +604,7 @@ Image VictoryBack(std::uint64_t seed) {
     cairo_arc_negative(cr, 320, 2168, 60, 0, M_PI);
     cairo_line_to(cr, 230, 2168);
     cairo_close_path(cr);
-    SetColor(cr, stone.Scale(0.92));
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::ink, 0.75);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    FillInked(cr, stone.Scale(0.92), 1.4, 0.75);
     cairo_new_path(cr);
     cairo_arc(cr, 320, 2168, 60, 0.15, M_PI - 0.15);
     SetColor(cr, stone.Scale(0.8), 0.4);

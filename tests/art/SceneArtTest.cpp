@@ -32,6 +32,8 @@ std::vector<ClipCase> SceneClips() {
         clips.push_back({run, 4});
     for (const char* cheer : {"ArymVictory", "ArymVictoryUp", "ArymVictoryDown"}) clips.push_back({cheer, 3});
     clips.push_back({"ArmyGarrison", 3});
+    clips.push_back({"SG/ArmsIcon", 11});
+    clips.push_back({"SG/Blink", 2});
     return clips;
 }
 
@@ -71,6 +73,7 @@ const PictureCase kScenePictures[] = {
     {"IA/Background0", true}, {"IA/Background1", true}, {"IA/Background2", true},
     {"UI/CheckBoxNormal", false}, {"UI/CheckBoxPressed", false},
     {"Title/Back", true}, {"GameOver/Back", true}, {"GameVictory/Back", true},
+    {"SG/RowBGRed", false}, {"SG/RowBGGreen", false},
 };
 
 TEST(SceneArt, EveryPictureIsDrawnAtItsCatalogueSize) {
@@ -129,11 +132,11 @@ TEST(SceneArt, NamesBesideTheClipsDrawNothing) {
     }
 }
 
-// Share of the cloth (what lies right of the pole) that differs plainly in colour or cover.
-double ClothDifference(const art::Image& a, const art::Image& b) {
+// Share of what is drawn right of column x0, in either picture, that differs plainly in colour or cover.
+double Difference(const art::Image& a, const art::Image& b, int x0) {
     int cloth = 0, differ = 0;
     for (int y = 0; y < a.height; ++y)
-        for (int x = a.width / 2 + 2; x < a.width; ++x) {
+        for (int x = x0; x < a.width; ++x) {
             const std::uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
             if (p[3] < 128 && q[3] < 128) continue;
             ++cloth;
@@ -151,8 +154,9 @@ TEST(SceneArt, TheThirtyFlagsAreToldApartAndTheirPolesStandAtTheAnchor) {
     std::vector<art::Image> flags;
     for (int n = 1; n <= 30; ++n) flags.push_back(*art::DrawPicture("Flag" + std::to_string(n) + "/0"));
     for (int a = 0; a < 30; ++a) {
-        for (int b = a + 1; b < 30; ++b)
-            EXPECT_GT(ClothDifference(flags[a], flags[b]), 0.3) << "Flag" << a + 1 << " and Flag" << b + 1 << " look alike";
+        for (int b = a + 1; b < 30; ++b)   // over the cloth, right of the pole
+            EXPECT_GT(Difference(flags[a], flags[b], flags[a].width / 2 + 2), 0.3)
+                << "Flag" << a + 1 << " and Flag" << b + 1 << " look alike";
         // The bottom centre is the anchor: the pole stands on it, solid.
         const art::Image& f = flags[a];
         for (int y = f.height - 10; y < f.height; ++y) EXPECT_GT(f.Pixel(f.width / 2, y)[3], 200) << "Flag" << a + 1;
@@ -168,6 +172,14 @@ TEST(SceneArt, TheThirtyFlagsAreToldApartAndTheirPolesStandAtTheAnchor) {
     };
     for (int n : {1, 2, 3, 4, 6, 8, 10, 12, 14, 20, 24, 26, 30})   // the black ones, 5 and 17, aside
         EXPECT_LT(brightness(flags[18]), brightness(flags[n - 1])) << "Flag" << n;
+}
+
+TEST(SceneArt, TheElevenTroopTypeIconsAreToldApart) {
+    std::vector<art::Image> icons;
+    for (int k = 0; k < 11; ++k) icons.push_back(*art::DrawPicture("SG/ArmsIcon/" + std::to_string(k)));
+    for (int a = 0; a < 11; ++a)
+        for (int b = a + 1; b < 11; ++b)
+            EXPECT_GT(Difference(icons[a], icons[b], 0), 0.12) << "icons " << a << " and " << b << " look alike";
 }
 
 // An army's flag stands at its offset from the feet (left-facing: x negated); the bearer's staff
