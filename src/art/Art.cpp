@@ -71,6 +71,7 @@ void EnsureBuiltins() {
         builtin::RegisterTickBoxes();
         builtin::RegisterFrontEnd();
         builtin::RegisterDuelSelection();
+        builtin::RegisterBattleScenery();
     });
 }
 

@@ -103,6 +103,17 @@
 //                                      the portrait's well is 52x60 at (12, 3) from its top left
 //   "SG/Blink"                        clip of 2 frames, 206x76, centre: the selection round a row, a
 //                                      red-and-gold brush frame; the two frames swap to shimmer
+//   "Battle/Sky" 736x480, "Battle/FarHills" 920x480, centre: the battlefield's backdrop, children of the
+//                                      camera at local (0, 0) drifting 45 and 135 units against it; the
+//                                      hills' picture is clear above the peaks and plain below y 190
+//   "Battle/Ground"                   680x660, anchor at the top centre: the field's grass, repeating
+//                                      across without a seam (tiles at x -1020, -340, 340, 1020, their top
+//                                      at the field's y 230); its top 50 rows fade out over the hills' plain
+//   "Battle/HudBack" 640x120, "Battle/PortraitRed"/"Green" 72x90, "Battle/TimerBack" 56x40,
+//   "Battle/MiniMap" 113x28, "Battle/MiniMapFrame" 121x36, "Battle/MiniMapView" 31x19, "Battle/Bubble"
+//   300x96 (tail at the lower left), "Battle/SpeedUp/Normal" and "/Held" 76x24, all centred;
+//   "Battle/BarBG" 154x14, "Battle/HealthBar" and "Battle/ManaBar" 150x10, "Battle/SwordGauge" 132x16,
+//   "Battle/SwordGaugeBG" 136x20, anchored at the left: the battlefield's display in the bottom quarter
 //
 // Battlefield figures (Soldiers.cpp, Generals.cpp; sizes, anchors and clips are listed in
 // content/Catalogue.xml by tools/gen_battle_catalogue.py). RED figures face RIGHT (+x), GREEN ones

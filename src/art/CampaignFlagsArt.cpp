@@ -218,9 +218,11 @@ void PaintEmblem(cairo_t* cr, const Design& d, Rng& rng) {
             cairo_set_line_width(cr, 1.4);
             SetColor(cr, d.mark, 0.9);
             cairo_stroke(cr);
-            for (int i = 0; i < 3; ++i)
-                Wash(cr, rng.Uniform(2, L - 3), rng.Uniform(1, D - 1), rng.Uniform(2, 3.5), rng.Uniform(1.5, 3),
-                     palette::ink, 0.6);
+            for (int i = 0; i < 3; ++i) {   // one draw a statement: every compiler draws in this order
+                const double x = rng.Uniform(2, L - 3), y = rng.Uniform(1, D - 1);
+                const double rx = rng.Uniform(2, 3.5), ry = rng.Uniform(1.5, 3);
+                Wash(cr, x, y, rx, ry, palette::ink, 0.6);
+            }
             cairo_save(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_arc(cr, L * 0.62, D * 0.72, 1.1, 0, 2 * M_PI);

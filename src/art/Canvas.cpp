@@ -213,6 +213,47 @@ void Wash(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a
     cairo_restore(cr);
 }
 
+void FillInked(cairo_t* cr, cairo_pattern_t* pattern, double line, double inkAlpha) {
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+    SetColor(cr, palette::ink, inkAlpha);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
+void WoodMount(cairo_t* cr, double x, double y, double w, double h, Rgb wood) {
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    FillLit(cr, wood, 0.4, x, y, w, h);
+    cairo_rectangle(cr, x + 3.5, y + 3.5, w - 7, h - 7);
+    SetColor(cr, palette::gold, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    SetColor(cr, palette::ink);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void ParchmentBox(cairo_t* cr, double x, double y, double w, double h, double r, Rng& rng, double line, double inkAlpha,
+                  EdgeBand band) {
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h, r);
+    cairo_save(cr);
+    cairo_clip(cr);
+    PaintParchment(cr, x, y, w, h, rng);
+    if (band.side != 0 && band.width > 0) {
+        cairo_rectangle(cr, band.side < 0 ? x : x + w - band.width, y, band.width, h);
+        SetColor(cr, band.colour, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    RoundedRect(cr, x, y, w, h, r);   // the parchment used the path up
+    SetColor(cr, palette::ink, inkAlpha);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
 void Quad(cairo_t* cr, Point a, Point b, Point c, Point d) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);

@@ -80,6 +80,23 @@ void PaintParchment(cairo_t* cr, double x, double y, double w, double h, Rng& rn
 // A rectangle with rounded corners (radius r, at most half a side), left on cr as a path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
+// Fills the current path with the pattern and edges it in ink, like FillInked; the pattern is released.
+void FillInked(cairo_t* cr, cairo_pattern_t* pattern, double line, double inkAlpha);
+
+// A wooden mount with a gold rim and an inked edge over (x, y, w, h), for a portrait to lie on.
+void WoodMount(cairo_t* cr, double x, double y, double w, double h, Rgb wood = palette::wood);
+
+// A coloured strip along one side of a box: side -1 the left, 1 the right, 0 none.
+struct EdgeBand {
+    Rgb colour;
+    int side = 0;
+    double width = 0;
+};
+
+// A rounded box of parchment with an inked edge `line` wide and a band along one side.
+void ParchmentBox(cairo_t* cr, double x, double y, double w, double h, double r, Rng& rng, double line, double inkAlpha,
+                  EdgeBand band = {});
+
 // A closed four-sided path through a, b, c, d, left on cr.
 void Quad(cairo_t* cr, Point a, Point b, Point c, Point d);
 

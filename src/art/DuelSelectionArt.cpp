@@ -345,12 +345,7 @@ Image ArmsIcon(int type) {
     cairo_pattern_add_color_stop_rgb(g, 0, palette::paper.Mix({1, 1, 1}, 0.3).r, palette::paper.Mix({1, 1, 1}, 0.3).g,
                                      palette::paper.Mix({1, 1, 1}, 0.3).b);
     cairo_pattern_add_color_stop_rgb(g, 1, palette::paperDark.r, palette::paperDark.g, palette::paperDark.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColor(cr, palette::ink, 0.9);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    FillInked(cr, g, 1.4, 0.9);
     cairo_new_path(cr);
     cairo_arc(cr, 16, 16, 13, 0, 2 * M_PI);
     SetColor(cr, palette::lacquer, 0.55);
@@ -383,18 +378,7 @@ Image RowGround(Rgb side, bool sideOnLeft, std::uint64_t seed) {
     RoundedRect(cr, 1.5, 2, kRowW - 2, kRowH - 2.5, 6);
     SetColor(cr, palette::ink, 0.35);
     cairo_fill(cr);
-    RoundedRect(cr, 0.5, 0.5, kRowW - 2.5, kRowH - 2.5, 6);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    PaintParchment(cr, 0, 0, kRowW, kRowH, rng);
-    const double bandX = sideOnLeft ? 0 : kRowW - 9;
-    cairo_rectangle(cr, bandX, 0, 9, kRowH);
-    SetColor(cr, side, 0.85);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    SetColor(cr, palette::ink, 0.9);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    ParchmentBox(cr, 0.5, 0.5, kRowW - 2.5, kRowH - 2.5, 6, rng, 1.6, 0.9, {side, sideOnLeft ? -1 : 1, 9});
     // The portrait's well: 52 x 62, its top left at (12, 3).
     cairo_rectangle(cr, 12.5, 3.5, 52, 60);
     SetColor(cr, palette::inkWash, 0.35);

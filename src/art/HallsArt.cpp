@@ -110,14 +110,16 @@ void PaintRoom(cairo_t* cr, const View& v, const Hall& h, Rng& rng) {
         for (double z = D; z - tile > nearZ * 0.5; z -= tile, ++row)
             for (double x = -W + (row % 2) * tile / 2; x < W; x += tile) {
                 Quad(cr, v.P(x, 0, z), v.P(x + tile, 0, z), v.P(x + tile, 0, z - tile), v.P(x, 0, z - tile));
-                Fill(cr, rng.Chance(0.5) ? palette::ink : Rgb{1, 0.97, 0.9}, rng.Uniform(0.0, 0.08));
+                const Rgb tone = rng.Chance(0.5) ? palette::ink : Rgb{1, 0.97, 0.9};
+                Fill(cr, tone, rng.Uniform(0.0, 0.08));
             }
     }
     // Scuffs and worn patches.
     for (int i = 0; i < 14; ++i) {
         const double z = rng.Uniform(nearZ + 0.3, D), x = rng.Uniform(-W, W);
         const Point p = v.P(x, 0, z);
-        Wash(cr, p.x, p.y, 60 / z, 14 / z, rng.Chance(0.5) ? palette::ink : Rgb{1, 0.96, 0.85}, rng.Uniform(0.04, 0.1));
+        const Rgb tone = rng.Chance(0.5) ? palette::ink : Rgb{1, 0.96, 0.85};
+        Wash(cr, p.x, p.y, 60 / z, 14 / z, tone, rng.Uniform(0.04, 0.1));
     }
     cairo_restore(cr);
     // The line where the back wall meets the floor, and the skirting.
@@ -131,8 +133,10 @@ void PaintRoom(cairo_t* cr, const View& v, const Hall& h, Rng& rng) {
     }
     // Damp and age on the plaster, as a painter's uneven wash.
     for (int i = 0; i < 10; ++i) {
-        const Point p = v.P(rng.Uniform(-W, W), rng.Uniform(0.3, H), D);
-        Wash(cr, p.x, p.y, rng.Uniform(20, 60), rng.Uniform(14, 40), h.wall.Scale(0.8), rng.Uniform(0.08, 0.18));
+        const double x = rng.Uniform(-W, W), y = rng.Uniform(0.3, H);
+        const double rx = rng.Uniform(20, 60), ry = rng.Uniform(14, 40), alpha = rng.Uniform(0.08, 0.18);
+        const Point p = v.P(x, y, D);
+        Wash(cr, p.x, p.y, rx, ry, h.wall.Scale(0.8), alpha);
     }
 }
 
@@ -660,9 +664,12 @@ Image DrawHall(int level, std::uint64_t seed) {
         default: ThroneHall(cr, rng); break;
     }
     // Painted on paper: uneven washes, a veil of parchment over it all, then the grain.
-    for (int i = 0; i < 24; ++i)
-        Wash(cr, rng.Uniform(0, kWidth), rng.Uniform(0, kHeight), rng.Uniform(40, 140), rng.Uniform(30, 100),
-             rng.Chance(0.5) ? palette::paperDark : palette::inkWash, rng.Uniform(0.04, 0.1));
+    for (int i = 0; i < 24; ++i) {
+        const double x = rng.Uniform(0, kWidth), y = rng.Uniform(0, kHeight);
+        const double rx = rng.Uniform(40, 140), ry = rng.Uniform(30, 100);
+        const Rgb tone = rng.Chance(0.5) ? palette::paperDark : palette::inkWash;
+        Wash(cr, x, y, rx, ry, tone, rng.Uniform(0.04, 0.1));
+    }
     SetColor(cr, palette::paper, 0.12);
     cairo_paint(cr);
     canvas.Grain(seed ^ 0x77, 0.08);

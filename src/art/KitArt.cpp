@@ -76,17 +76,7 @@ Image Solid(int w, int h, Rgb color) {
 // A dark mount with a gold rim; the portrait covers its middle.
 Image PortraitFrame(int w, int h) {
     Canvas canvas(w, h);
-    cairo_t* cr = canvas.Cr();
-    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-    FillLit(cr, palette::wood, 0.4, 0, 0, w, h);
-    cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
-    SetColor(cr, palette::gold, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-    SetColor(cr, palette::ink);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    WoodMount(canvas.Cr(), 0, 0, w, h);
     return canvas.Finish();
 }
 

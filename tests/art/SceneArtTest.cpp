@@ -2,6 +2,7 @@
 // against the catalogue: every frame drawn at its catalogued size, visible, repeatable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ const PictureCase kScenePictures[] = {
     {"UI/CheckBoxNormal", false}, {"UI/CheckBoxPressed", false},
     {"Title/Back", true}, {"GameOver/Back", true}, {"GameVictory/Back", true},
     {"SG/RowBGRed", false}, {"SG/RowBGGreen", false},
+    {"Battle/Sky", true}, {"Battle/FarHills", false}, {"Battle/Ground", false}, {"Battle/HudBack", true},
+    {"Battle/PortraitRed", true}, {"Battle/PortraitGreen", true}, {"Battle/BarBG", false}, {"Battle/HealthBar", true},
+    {"Battle/ManaBar", true}, {"Battle/SwordGauge", false}, {"Battle/SwordGaugeBG", false}, {"Battle/TimerBack", false},
+    {"Battle/MiniMap", true}, {"Battle/MiniMapFrame", false}, {"Battle/MiniMapView", false}, {"Battle/Bubble", false},
+    {"Battle/SpeedUp/Normal", false}, {"Battle/SpeedUp/Held", false},
 };
 
 TEST(SceneArt, EveryPictureIsDrawnAtItsCatalogueSize) {
@@ -110,6 +116,48 @@ TEST(SceneArt, TheVictoryScrollCoversTheViewThroughoutTheEpilogue) {
         EXPECT_GE(y + topAboveOrigin, 240);                    // the picture's top above the view's
         EXPECT_LE(y + topAboveOrigin - back->height, -240);    // and its bottom below
     }
+}
+
+// The battlefield's layers: the sky and the far hills ride with the camera and drift 45 and 135
+// units each way against it, so they must be that much wider than the view; the ground tile
+// repeats across the field without a seam, and its faded top edge lies over the hills' plain,
+// which has the ground's far colour.
+TEST(SceneArt, TheBattlefieldLayersCoverTheViewAndJoinWithoutSeams) {
+    const engine::SpriteInfo* sky = engine::Catalogue::Sprite("Battle/Sky");
+    const engine::SpriteInfo* hills = engine::Catalogue::Sprite("Battle/FarHills");
+    ASSERT_TRUE(sky && hills);
+    EXPECT_GE(sky->width, 640 + 2 * 45);
+    EXPECT_GE(hills->width, 640 + 2 * 135);
+    EXPECT_GE(sky->height, 480);
+    EXPECT_GE(hills->height, 480);
+
+    const auto ground = art::DrawPicture("Battle/Ground");
+    const auto plain = art::DrawPicture("Battle/FarHills");
+    ASSERT_TRUE(ground && plain);
+    // Two columns compared in blocks of 20 rows, so that single grass strokes even out and what
+    // is left is the broad wash a seam would cut.
+    auto columnGap = [&](int a, int b) {
+        double sum = 0;
+        int blocks = 0;
+        for (int y0 = 60; y0 + 20 <= ground->height; y0 += 20, ++blocks)
+            for (int c = 0; c < 3; ++c) {
+                double da = 0;
+                for (int y = y0; y < y0 + 20; ++y) da += ground->Pixel(a, y)[c] - ground->Pixel(b, y)[c];
+                sum += std::abs(da) / 20;
+            }
+        return sum / blocks;
+    };
+    std::vector<double> inside;
+    for (int x = 0; x + 1 < ground->width; ++x) inside.push_back(columnGap(x, x + 1));
+    std::sort(inside.begin(), inside.end());
+    // Where the tile meets its copy it must look like any two columns inside it: an uncut wash
+    // puts the join among the roughest tenth.
+    EXPECT_LT(columnGap(ground->width - 1, 0), inside[inside.size() * 9 / 10]) << "the tile's right edge does not run on into its left";
+    EXPECT_LT(ground->Pixel(ground->width / 2, 0)[3], 10);      // the top edge has faded out
+    EXPECT_EQ(ground->Pixel(ground->width / 2, 60)[3], 255);    // and the field is solid below it
+    double colourGap = 0;
+    for (int c = 0; c < 3; ++c) colourGap += std::abs(ground->Pixel(ground->width / 2, 60)[c] - plain->Pixel(plain->width / 2, 400)[c]);
+    EXPECT_LT(colourGap, 60) << "the ground's far edge and the hills' plain differ in colour";
 }
 
 TEST(SceneArt, OnlyThePressedTickBoxHasItsRedTick) {
