@@ -138,25 +138,16 @@ void Banner(cairo_t* cr, double x, double base, double height, double cloth, Rgb
     Wash(cr, m.x + h * 0.3, m.y + h * 0.2, h * 0.5, h * 0.3, palette::ink, 0.15);
 }
 
-// Curling auspicious clouds: a band of scrolls in a pale outline.
-void CloudScroll(cairo_t* cr, double x, double y, double size, Rgb fill, Rgb line) {
-    const double r = size;
-    cairo_new_path(cr);
-    cairo_arc(cr, x - r * 1.2, y, r * 0.7, M_PI * 0.5, M_PI * 1.5);
-    cairo_arc(cr, x - r * 0.3, y - r * 0.55, r * 0.8, M_PI, M_PI * 2);
-    cairo_arc(cr, x + r * 0.8, y - r * 0.2, r * 0.65, M_PI * 1.3, M_PI * 2.4);
-    cairo_line_to(cr, x - r * 1.2, y + r * 0.7);
-    cairo_close_path(cr);
-    SetColor(cr, fill, 0.85);
-    cairo_fill_preserve(cr);
-    SetColor(cr, line, 0.7);
-    cairo_set_line_width(cr, std::max(1.0, size * 0.08));
-    cairo_stroke(cr);
-    for (double dx : {-0.3, 0.8}) {   // the curl inside each lobe
-        cairo_new_path(cr);
-        cairo_arc(cr, x + r * dx, y - r * 0.35, r * 0.3, M_PI * 0.9, M_PI * 2.2);
-        cairo_stroke(cr);
+// A bank of dawn cloud: soft lobes, pale above and rose beneath, gilded along the top.
+void CloudBank(cairo_t* cr, double x, double y, double size, Rng& rng) {
+    for (int k = 0; k < 7; ++k) {
+        const double dx = rng.Uniform(-1.6, 1.6) * size, dy = rng.Uniform(-0.3, 0.3) * size;
+        const double r = rng.Uniform(0.6, 1.0) * size;
+        Wash(cr, x + dx, y + dy + r * 0.35, r * 1.6, r * 0.6, palette::vermilion.Mix(palette::paper, 0.5), 0.35);
+        Wash(cr, x + dx, y + dy, r * 1.5, r * 0.7, {1, 0.99, 0.95}, 0.8);
     }
+    // Lit along its top by the sun below the horizon.
+    Wash(cr, x, y - size * 0.45, size * 1.8, size * 0.25, palette::gold.Mix({1, 1, 1}, 0.5), 0.5);
 }
 
 // A veil of paper over the painting, for the ground of the words written over it.
@@ -328,7 +319,7 @@ Image VictoryBack(std::uint64_t seed) {
     Canvas canvas(kWidth, H);
     cairo_t* cr = canvas.Cr();
     Rng rng(seed);
-    VerticalGradient(cr, 0, H, {{0, palette::indigo.Mix(palette::paper, 0.55)}, {0.12, palette::paper.Mix(palette::indigo, 0.15)},
+    VerticalGradient(cr, 0, H, {{0, Rgb{0.42, 0.52, 0.72}.Mix(palette::paper, 0.25)}, {0.12, Rgb{0.70, 0.72, 0.82}.Mix(palette::paper, 0.4)},
                                 {0.24, palette::gold.Mix(palette::paper, 0.55)}, {0.30, palette::vermilion.Mix(palette::paper, 0.55)},
                                 {0.42, palette::paper}, {1, palette::paper.Mix(palette::jade, 0.25)}});
     // Sky: the sun rising over clouds, cranes flying to it.
@@ -340,7 +331,7 @@ Image VictoryBack(std::uint64_t seed) {
     }
     for (int i = 0; i < 9; ++i) {
         const double x = rng.Uniform(40, 600), y = rng.Uniform(160, 700), size = rng.Uniform(18, 34);
-        CloudScroll(cr, x, y, size, palette::paper.Mix({1, 1, 1}, 0.4), palette::gold.Scale(0.8));
+        CloudBank(cr, x, y, size, rng);
     }
     for (int i = 0; i < 7; ++i) {   // cranes: white wings, a black tail, a red crown
         const double x = 110 + i * 70 + rng.Uniform(-20, 20), y = 300 + rng.Uniform(-60, 60), s = rng.Uniform(10, 16);
@@ -350,7 +341,11 @@ Image VictoryBack(std::uint64_t seed) {
         Wash(cr, x + s * 1.05, y - s * 0.08, s * 0.12, s * 0.12, palette::vermilion, 1);
     }
     // Peaks in morning mist, ever nearer.
-    Range(cr, RidgeLine(-10, kWidth + 10, 900, 260, 1.0, rng), 1100, palette::indigo.Mix(palette::paper, 0.7), 0.2, 0.0, rng);
+    for (double x = -30; x < kWidth + 60;) {   // tall far peaks, pale with distance
+        const double w = rng.Uniform(110, 200), h = rng.Uniform(200, 330);
+        Peak(cr, x, 960, w, h, Rgb{0.56, 0.64, 0.78}.Mix(palette::paper, 0.45), 0.2, rng);
+        x += w * rng.Uniform(0.55, 0.9);
+    }
     Mist(cr, 930, 60, palette::paper, 0.6, rng);
     Range(cr, RidgeLine(-10, kWidth + 10, 1040, 200, 0.9, rng), 1240, palette::jade.Mix(palette::indigo, 0.35).Mix(palette::paper, 0.45),
           0.35, 0.0, rng);
