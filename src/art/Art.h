@@ -103,9 +103,10 @@
 //                                      the portrait's well is 52x60 at (12, 3) from its top left
 //   "SG/Blink"                        clip of 2 frames, 206x76, centre: the selection round a row, a
 //                                      red-and-gold brush frame; the two frames swap to shimmer
-//   "Battle/Sky" 736x480, "Battle/FarHills" 920x480, centre: the battlefield's backdrop, children of the
-//                                      camera at local (0, 0) drifting 45 and 135 units against it; the
-//                                      hills' picture is clear above the peaks and plain below y 190
+//   "Battle/Sky" 736x256, "Battle/FarHills" 920x256, anchor at the top centre: the battlefield's
+//                                      backdrop, children of the camera at local (0, 240) (the view's top)
+//                                      drifting 45 and 135 units against it; the hills' picture is clear
+//                                      above the peaks and plain from its row 190 down
 //   "Battle/Ground"                   680x660, anchor at the top centre: the field's grass, repeating
 //                                      across without a seam (tiles at x -1020, -340, 340, 1020, their top
 //                                      at the field's y 230); its top 50 rows fade out over the hills' plain

@@ -16,11 +16,14 @@ namespace art {
 namespace {
 
 // Scenery sizes: the view is 640x480; the sky drifts 45 units each way and the far hills 135
-// against the camera, so they are that much wider. The ground tile is 680 wide, repeated across
-// the field; its top edge stands at the field's y 230 (past the far rank at 200) and it reaches
-// 430 below the field's middle, under the lowest view (camera y -180, view bottom -420).
-constexpr int kSkyW = 640 + 2 * 45 + 6, kSkyH = 480;
-constexpr int kHillsW = 640 + 2 * 135 + 10, kHillsH = 480;
+// against the camera, so they are that much wider. They hang from the view's top edge and reach
+// 256 down: at the highest camera (y 180) the ground is solid from the view's middle down, so
+// nothing lower of them is ever seen, and every row drawn costs the software renderer. The ground
+// tile is 680 wide, repeated across the field; its top edge stands at the field's y 230 (past the
+// far rank at 200) and it reaches 430 below the field's middle, under the lowest view (camera
+// y -180, view bottom -420).
+constexpr int kSkyW = 640 + 2 * 45 + 6, kSkyH = 256;
+constexpr int kHillsW = 640 + 2 * 135 + 10, kHillsH = 256;
 constexpr int kGroundW = 680, kGroundH = 660;
 constexpr double kGroundFade = 50;   // the ground's top fades into the hills' plain over this
 constexpr double kPlainTop = 190;    // in the hills picture: where the plain below the hills begins

@@ -128,8 +128,12 @@ TEST(SceneArt, TheBattlefieldLayersCoverTheViewAndJoinWithoutSeams) {
     ASSERT_TRUE(sky && hills);
     EXPECT_GE(sky->width, 640 + 2 * 45);
     EXPECT_GE(hills->width, 640 + 2 * 135);
-    EXPECT_GE(sky->height, 480);
-    EXPECT_GE(hills->height, 480);
+    // Hung from the view's top, they reach below its middle, where the ground is solid at the
+    // highest camera (y 180: the ground's solid part, from y 180 down, starts at the view's middle).
+    EXPECT_EQ(sky->pivot, engine::Pivot::Top);
+    EXPECT_EQ(hills->pivot, engine::Pivot::Top);
+    EXPECT_GE(sky->height, 240);
+    EXPECT_GE(hills->height, 240);
 
     const auto ground = art::DrawPicture("Battle/Ground");
     const auto plain = art::DrawPicture("Battle/FarHills");
@@ -156,7 +160,7 @@ TEST(SceneArt, TheBattlefieldLayersCoverTheViewAndJoinWithoutSeams) {
     EXPECT_LT(ground->Pixel(ground->width / 2, 0)[3], 10);      // the top edge has faded out
     EXPECT_EQ(ground->Pixel(ground->width / 2, 60)[3], 255);    // and the field is solid below it
     double colourGap = 0;
-    for (int c = 0; c < 3; ++c) colourGap += std::abs(ground->Pixel(ground->width / 2, 60)[c] - plain->Pixel(plain->width / 2, 400)[c]);
+    for (int c = 0; c < 3; ++c) colourGap += std::abs(ground->Pixel(ground->width / 2, 60)[c] - plain->Pixel(plain->width / 2, plain->height - 10)[c]);
     EXPECT_LT(colourGap, 60) << "the ground's far edge and the hills' plain differ in colour";
 }
 
