@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "state/ContentXml.h"
 
 std::unique_ptr<CampaignMap> CampaignMap::instance;
 
@@ -99,8 +100,7 @@ std::optional<CampaignMap> CampaignMap::Parse(std::string_view xml) {
         return std::nullopt;
     };
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size()))
-        return fail("the map is not well-formed XML");
+    if (std::string fault = ParseContentXml(xml, doc); !fault.empty()) return fail("the map is " + fault);
     const pugi::xml_node root = doc.child("CampaignMap");
     if (!root) return fail("no CampaignMap element");
 

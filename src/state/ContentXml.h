@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Parses text into doc, keeping comments and processing instructions as nodes so that a
-// loader can refuse one where only elements may stand. Beyond what the parser checks itself,
-// a document has exactly one root element, no text outside it and no element with the same
-// attribute twice. Returns "" when the document is sound, else the fault, worded for the log.
+// Parses text into doc with the engine's conforming reader (engine::Xml::Parse), so that
+// only well-formed XML loads, with comments and processing instructions kept as nodes for a
+// loader to refuse where only elements may stand. Returns "" when the document is sound,
+// else the fault, worded for the log ("not well-formed XML (mismatched tag at line 3, ...)").
 std::string ParseContentXml(std::string_view text, pugi::xml_document& doc);

@@ -116,8 +116,8 @@ TEST_F(MagicManagerTest, FaultyTableLeavesNoRowsAndIsNotReadAgain) {
         {"TIME not finite", Row(0, {{"TIME", "inf"}}), "inf"},
         {"TIME empty", Row(0, {{"TIME", ""}}), "'TIME'"},
         {"not well-formed", Row(0) + "<Magic", "XML"},
-        {"a second root", Row(0) + "</Config><Config>" + Row(1), "second root"},
-        {"a repeated attribute", "<Magic MP=\"5\" " + Row(0).substr(7), "'MP' twice"},
+        {"a second root", Row(0) + "</Config><Config>" + Row(1), "junk after document element"},
+        {"a repeated attribute", "<Magic MP=\"5\" " + Row(0).substr(7), "duplicate attribute"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
