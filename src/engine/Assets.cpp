@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/Storage.h"
 
 namespace fs = std::filesystem;
 
@@ -29,13 +29,6 @@ bool IsDir(const fs::path& p) {
     return fs::is_directory(p, ec);
 }
 
-std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 }  // namespace
 
 std::string Trim(std::string_view text) {
@@ -67,19 +60,28 @@ std::string Assets::ContentRoot() {
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view name) {
-    auto& s = State();
-    if (auto it = s.overrides.find(name); it != s.overrides.end()) return Trim(it->second);
-    fs::path base = fs::path(ContentRoot()) / std::string(name);
-    std::optional<std::string> text;
-    if (base.has_extension()) text = ReadFile(base);
-    if (!text) text = ReadFile(fs::path(base.string() + ".xml"));
-    if (!text) text = ReadFile(fs::path(base.string() + ".txt"));
-    if (!text) {
-        Log::Error("Assets::LoadText: no text asset '" + std::string(name) + "' in " + ContentRoot() +
-                   "; check the name, or set ZHULU_CONTENT to the content folder");
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        Log::Error("Assets::LoadText: " + std::string(name) + ": " + why);
         return std::nullopt;
+    };
+    auto& s = State();
+    if (auto it = s.overrides.find(name); it != s.overrides.end()) {
+        if (it->second.size() > kMaxTextBytes)
+            return refuse("the text is " + std::to_string(it->second.size()) + " bytes, more than the " +
+                          std::to_string(kMaxTextBytes) + " allowed");
+        return Trim(it->second);
     }
-    return Trim(*text);
+    const std::string base = (fs::path(ContentRoot()) / std::string(name)).string();
+    std::vector<std::string> candidates;
+    if (fs::path(base).has_extension()) candidates.push_back(base);
+    candidates.push_back(base + ".xml");
+    candidates.push_back(base + ".txt");
+    for (const std::string& path : candidates) {
+        FileText file = Storage::ReadLimited(path, kMaxTextBytes);
+        if (file.Ok()) return Trim(file.text);
+        if (file.fault != FileText::Fault::Missing) return refuse(path + " " + file.why);
+    }
+    return refuse("no such text asset in " + ContentRoot() + "; check the name, or set ZHULU_CONTENT to the content folder");
 }
 
 void Assets::Override(std::string_view name, std::string text) {

@@ -2,6 +2,7 @@
 // Text assets by resource name from content/ ("MOD02" reads content/MOD02.xml).
 // The content folder is, in order: Assets::SetContentRoot, $ZHULU_CONTENT,
 // content/ beside the executable or one level up, the source tree's content/.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,13 @@ namespace engine {
 
 class Assets {
 public:
-    // The asset's text with leading and trailing white space removed; nullopt
-    // (and one log line) when no file of that name exists. A name may carry its
-    // extension; without one, ".xml" and then ".txt" are tried.
+    // Every content file is at most this long (the largest shipped one is about 80 KiB).
+    static constexpr std::size_t kMaxTextBytes = 2u << 20;
+
+    // The asset's text with leading and trailing white space removed; nullopt and
+    // one log line saying why (no such file, a directory, unreadable, longer than
+    // kMaxTextBytes) otherwise. A name may carry its extension; without one, ".xml"
+    // and then ".txt" are tried, and the first that exists is the asset.
     static std::optional<std::string> LoadText(std::string_view name);
 
     // For tests: serve this text under the name instead of a file (empty text

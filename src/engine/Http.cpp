@@ -1,5 +1,6 @@
 #include "engine/Http.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -39,7 +40,39 @@ HttpClient& Http::Client() {
 }
 void Http::SetClient(HttpClient* client) { Installed() = client; }
 
+namespace {
+// Deepest nesting of arrays and objects, outside strings; stops counting past `limit`.
+int NestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
+
 bool Json::ToRecord(const std::string& text, const std::map<std::string, JsonField>& fields) {
+    if (text.size() > kMaxTextBytes) {
+        Log::Error("JSON: " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kMaxTextBytes) +
+                   " allowed");
+        return false;
+    }
+    // Held whole in memory, a deep nest costs far more than its text.
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
+        Log::Error("JSON: nested deeper than " + std::to_string(kMaxDepth));
+        return false;
+    }
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Json::ToRecord: the text is not a JSON object; the record keeps its values");

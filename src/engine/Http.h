@@ -2,6 +2,7 @@
 // One HTTP GET whose answer a paused routine waits for, and a JSON reader
 // that maps an object onto a record's fields. Tests install FakeHttpClient.
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,8 +57,12 @@ public:
 using JsonField = std::variant<int*, bool*, float*, std::string*>;
 class Json {
 public:
-    // False (fields untouched, one log line) when the text is no JSON object
-    // or a value has the wrong type.
+    static constexpr std::size_t kMaxTextBytes = 1u << 20;   // a reply of ours is a few hundred bytes
+    static constexpr int kMaxDepth = 64;                      // arrays and objects within each other
+
+    // False (fields untouched, one log line) when the text is no JSON object,
+    // is longer than kMaxTextBytes, nests deeper than kMaxDepth, or a value has
+    // the wrong type.
     static bool ToRecord(const std::string& text, const std::map<std::string, JsonField>& fields);
 };
 

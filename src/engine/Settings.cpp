@@ -45,12 +45,17 @@ Store& Loaded() {
     s.loaded = true;
     s.folder = Storage::DataPath();
     s.values.clear();
-    std::string path = Settings::FilePath();
-    if (!Storage::FileExists(path)) return s;
-    auto text = Storage::ReadText(path);
+    const std::string path = Settings::FilePath();
+    FileText file = Storage::ReadLimited(path, Settings::kMaxFileBytes);
+    if (file.fault == FileText::Fault::Missing) return s;
     std::map<std::string, int> parsed;
-    if (!text || !Parse(*text, parsed)) {
-        Log::Error("Settings: " + path + " is unreadable; using defaults, and the next Settings::Save rewrites it");
+    if (!file.Ok()) {
+        Log::Error("Settings: " + path + " " + file.why + "; using defaults");
+        return s;
+    }
+    if (!Parse(file.text, parsed)) {
+        Log::Error("Settings: " + path +
+                   " is not lines of key=whole number; using defaults, and the next Settings::Save rewrites it");
         return s;
     }
     s.values = std::move(parsed);

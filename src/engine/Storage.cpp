@@ -1,7 +1,10 @@
 #include "engine/Storage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <system_error>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +18,19 @@ namespace {
 std::string& Path() {
     static std::string path;
     return path;
+}
+
+// "permission denied": the system's words, in the case of the rest of the line.
+std::string Reason(int error) {
+    std::string text = std::generic_category().message(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+FileText Refused(FileText::Fault fault, std::string why) { return FileText{fault, {}, std::move(why)}; }
+
+std::string TooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
+    return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
 }
 }  // namespace
 
@@ -60,30 +76,62 @@ std::optional<std::string> Storage::ReadText(const std::string& path) {
     return s.str();
 }
 
-bool Storage::WriteTextAtomic(const std::string& path, std::string_view text) {
+FileText Storage::ReadLimited(const std::string& path, std::uintmax_t maxBytes) {
+    using Fault = FileText::Fault;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return Refused(Fault::Missing, "does not exist");
+    if (ec) return Refused(Fault::Unreadable, "cannot read (" + Reason(ec.value()) + ")");
+    if (status.type() == fs::file_type::directory) return Refused(Fault::Directory, "is a directory");
+    // A pipe or a device could block or never end.
+    if (status.type() != fs::file_type::regular) return Refused(Fault::Unreadable, "is not a plain file");
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes) return Refused(Fault::TooLarge, TooLarge(size, maxBytes));
+
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return Refused(Fault::Unreadable, "cannot read (" + Reason(errno ? errno : EIO) + ")");
+    FileText out;
+    char buffer[1 << 16];
+    while (true) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        out.text.append(buffer, n);
+        // It may have grown since its size was asked.
+        if (out.text.size() > maxBytes) return Refused(Fault::TooLarge, TooLarge(out.text.size(), maxBytes));
+        if (n < sizeof buffer) break;
+    }
+    if (std::ferror(file.get())) return Refused(Fault::Unreadable, "cannot read (" + Reason(errno ? errno : EIO) + ")");
+    return out;
+}
+
+bool Storage::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Storage::WriteTextAtomic(const std::string& path, std::string_view text, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        else Log::Error("Storage::WriteTextAtomic: " + reason);
+        return false;
+    };
     std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("Storage::WriteTextAtomic: cannot write " + tmp + "; the folder must exist and be writable. " +
-                       path + " is unchanged");
-            return false;
-        }
+        if (!out) return fail("cannot write " + tmp + "; the folder must exist and be writable. " + path + " is unchanged");
         out.write(text.data(), std::streamsize(text.size()));
         out.flush();
         if (!out) {
             out.close();
             std::remove(tmp.c_str());
-            Log::Error("Storage::WriteTextAtomic: writing " + tmp + " failed (disk full?); " + path + " is unchanged");
-            return false;
+            return fail("writing " + tmp + " failed (disk full?); " + path + " is unchanged");
         }
     }
     std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
         std::remove(tmp.c_str());
-        Log::Error("Storage::WriteTextAtomic: cannot replace " + path + ": " + ec.message() + "; the old file is kept");
-        return false;
+        return fail("cannot replace " + path + ": " + Reason(ec.value()) + "; the old file is kept");
     }
     return true;
 }
