@@ -5,29 +5,42 @@
 namespace engine::utf8 {
 
 namespace {
-// Length of the sequence starting with byte c, 0 for a continuation byte or invalid lead.
-int SequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 0;
+// The well-formed sequence starting at s[i]: its length, 0 when none starts there. Overlong
+// forms, surrogates and values above U+10FFFF are not well-formed: they would smuggle a
+// '/' or a NUL past a check on the bytes, or name no character at all.
+int WellFormed(std::string_view s, size_t i, char32_t* out = nullptr) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    struct Lead { unsigned char mask, bits; int length; char32_t lowest; };
+    constexpr Lead kLeads[] = {{0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    int n = 0;
+    char32_t cp = 0, lowest = 0;
+    for (const Lead& lead : kLeads)
+        if ((c & lead.mask) == lead.bits) {
+            n = lead.length;
+            cp = c & char32_t(~lead.mask & 0xFF);
+            lowest = lead.lowest;
+            break;
+        }
+    if (n == 0) return 0;
+    if (s.size() - i < size_t(n)) return 0;
+    for (int k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + size_t(k)]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (out) *out = cp;
+    return n;
 }
 
-// Byte offset of each code point, plus the end.
+// Byte offset of each code point, plus the end; a byte that starts no well-formed
+// sequence counts as one (invalid) code point.
 std::vector<size_t> Offsets(std::string_view s) {
     std::vector<size_t> out;
     size_t i = 0;
     while (i < s.size()) {
         out.push_back(i);
-        int n = SequenceLength(static_cast<unsigned char>(s[i]));
-        if (n == 0) n = 1;
-        size_t next = i + size_t(n);
-        // A truncated or malformed sequence counts as one invalid byte.
-        for (size_t k = i + 1; k < next && k < s.size(); ++k)
-            if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) { next = i + 1; break; }
-        if (next > s.size()) next = i + 1;
-        i = next;
+        i += size_t(std::max(WellFormed(s, i), 1));
     }
     out.push_back(s.size());
     return out;
@@ -54,20 +67,17 @@ int IndexOf(std::string_view s, std::string_view part, int from) {
 
 std::vector<char32_t> Decode(std::string_view s) {
     std::vector<char32_t> out;
-    auto off = Offsets(s);
-    for (size_t k = 0; k + 1 < off.size(); ++k) {
-        size_t b = off[k], e = off[k + 1];
-        auto c = static_cast<unsigned char>(s[b]);
-        int n = SequenceLength(c);
-        if (n == 0 || int(e - b) != n) { out.push_back(0xFFFD); continue; }
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t i = b + 1; i < e; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        out.push_back(cp);
+    for (size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const int n = WellFormed(s, i, &cp);
+        out.push_back(n ? cp : 0xFFFD);
+        i += size_t(std::max(n, 1));
     }
     return out;
 }
 
 std::string Encode(char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;   // no character: the replacement
     std::string out;
     if (cp < 0x80) out += char(cp);
     else if (cp < 0x800) { out += char(0xC0 | (cp >> 6)); out += char(0x80 | (cp & 0x3F)); }
