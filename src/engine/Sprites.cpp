@@ -1,3 +1,17 @@
+// Sprites.cpp: sprites, sprite fonts, sprite animations, and the reader of the catalogue.
+//
+// content/Catalogue.xml: a <Catalogue> root holding comments and entries, each with a name:
+//   <Sprite name="UI/Ok" width="W" height="H" pivot="Center"/>
+//       W, H: numbers in [0, 2048], default 0; pivot: one of the nine anchors, default Center
+//   <Clip name="Fx/Hit" prefix="Fx/Hit/" frames="F" fps="R" loop="true" width="W" height="H" pivot="Bottom"/>
+//       frame k is the sprite prefix + k (prefix defaults to the name); F: a whole number in
+//       [1, 1000], default 1; R: frames a second in (0, 1000], default 10; loop defaults to true;
+//       W, H, pivot as for a sprite: the frames' own size and anchor (W 0, the default: none)
+//   <Sound name="Sfx/Drum" length="S" loop="false"/>
+//       S: seconds in (0, 3600], default 1; loop defaults to false
+// A number is the whole attribute (no "60fps", no nan or inf); a flag is true, false, 1 or 0.
+// A later entry of the same kind and name replaces an earlier one. Any fault refuses the
+// whole file with one log line, and nothing of it is kept.
 #include "engine/Sprites.h"
 
 #include <algorithm>
@@ -7,8 +21,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
+#include "engine/Xml.h"
 
 namespace engine {
 
@@ -30,8 +46,10 @@ std::optional<Pivot> ParsePivot(std::string_view s) {
     return std::nullopt;
 }
 
-// A clip needs a frame and a positive rate, or playing it never advances or never stops.
-bool PlayableClip(const ClipInfo& c) { return c.frames >= 1 && c.fps > 0 && std::isfinite(c.fps); }
+// A clip needs a frame and a rate in range, or playing it never advances or never stops.
+bool PlayableClip(const ClipInfo& c) {
+    return c.frames >= 1 && c.frames <= Catalogue::kMaxFrames && c.fps > 0 && c.fps <= Catalogue::kMaxFps;
+}
 
 CatalogueData& Loaded() {
     auto& d = Data();
@@ -41,40 +59,110 @@ CatalogueData& Loaded() {
     }
     return d;
 }
+
+// Reads one entry's attributes strictly; the first fault names the entry and the attribute.
+class EntryReader {
+public:
+    EntryReader(pugi::xml_node node, std::string& fault) : node(node), fault(fault) {}
+
+    bool Number(const char* attr, float lowest, bool lowestIncluded, float highest, float& out) {
+        const pugi::xml_attribute a = node.attribute(attr);
+        if (!a) return true;   // the default stands
+        const std::optional<float> v = ParseFloat32(a.value());
+        if (!v || *v > highest || *v < lowest || (!lowestIncluded && *v == lowest))
+            return Fail(attr, a.value(), std::string("is not a number in ") + (lowestIncluded ? "[" : "(") +
+                                             Short(lowest) + ", " + Short(highest) + "]");
+        out = *v;
+        return true;
+    }
+    bool Whole(const char* attr, int lowest, int highest, int& out) {
+        const pugi::xml_attribute a = node.attribute(attr);
+        if (!a) return true;
+        const std::optional<int> v = ParseInt32(a.value());
+        if (!v || *v < lowest || *v > highest)
+            return Fail(attr, a.value(), "is not a whole number in " + std::to_string(lowest) + ".." + std::to_string(highest));
+        out = *v;
+        return true;
+    }
+    bool Flag(const char* attr, bool& out) {
+        const pugi::xml_attribute a = node.attribute(attr);
+        if (!a) return true;
+        const std::string_view v = StripBlanks(a.value());
+        if (v == "true" || v == "1") out = true;
+        else if (v == "false" || v == "0") out = false;
+        else return Fail(attr, a.value(), "is not true or false");
+        return true;
+    }
+    bool Anchor(Pivot& out) {
+        const pugi::xml_attribute a = node.attribute("pivot");
+        if (!a) return true;
+        const std::optional<Pivot> p = ParsePivot(a.value());
+        if (!p) return Fail("pivot", a.value(), "is not one of the nine anchors (TopLeft .. BottomRight)");
+        out = *p;
+        return true;
+    }
+
+private:
+    static std::string Short(float v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+    bool Fail(const char* attr, std::string_view value, const std::string& what) {
+        if (value.size() > 40) value = value.substr(0, 40);
+        fault = std::string("<") + node.name() + " name=\"" + node.attribute("name").value() + "\"> " + attr + "=\"" +
+                std::string(value) + "\" " + what;
+        return false;
+    }
+    pugi::xml_node node;
+    std::string& fault;
+};
+
+// The whole document into `staged`; "" or the first fault.
+std::string ReadCatalogue(const std::string& xml, CatalogueData& staged) {
+    pugi::xml_document doc;
+    if (std::string fault = Xml::Parse(xml, doc); !fault.empty()) return "not well-formed XML (" + fault + ")";
+    const pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "Catalogue") return std::string("the root is <") + root.name() + ">, not <Catalogue>";
+    std::string fault;
+    for (const pugi::xml_node n : root.children()) {
+        if (n.type() == pugi::node_comment) continue;
+        if (n.type() != pugi::node_element) return "only entries and comments may stand in <Catalogue>";
+        const std::string kind = n.name();
+        const std::string name = n.attribute("name").value();
+        if (name.empty()) return "a <" + kind + "> without a name";
+        EntryReader r(n, fault);
+        if (kind == "Sprite") {
+            SpriteInfo s{name, 0, 0, Pivot::Center};
+            if (!r.Number("width", 0, true, Catalogue::kMaxSize, s.width) ||
+                !r.Number("height", 0, true, Catalogue::kMaxSize, s.height) || !r.Anchor(s.pivot))
+                return fault;
+            staged.sprites[name] = s;
+        } else if (kind == "Clip") {
+            ClipInfo c{name, n.attribute("prefix") ? n.attribute("prefix").value() : name, 1, 10, true};
+            if (!r.Whole("frames", 1, Catalogue::kMaxFrames, c.frames) || !r.Number("fps", 0, false, Catalogue::kMaxFps, c.fps) ||
+                !r.Flag("loop", c.loop) || !r.Number("width", 0, true, Catalogue::kMaxSize, c.width) ||
+                !r.Number("height", 0, true, Catalogue::kMaxSize, c.height) || !r.Anchor(c.pivot))
+                return fault;
+            staged.clips[name] = c;
+        } else if (kind == "Sound") {
+            SoundInfo s{name, 1, false};
+            if (!r.Number("length", 0, false, Catalogue::kMaxSoundSeconds, s.length) || !r.Flag("loop", s.loop)) return fault;
+            staged.sounds[name] = s;
+        } else {
+            return "<" + kind + "> is no kind of entry (Sprite, Clip or Sound)";
+        }
+    }
+    return "";
+}
 }  // namespace
 
 bool Catalogue::LoadFromText(const std::string& xml) {
-    pugi::xml_document doc;
-    if (!doc.load_string(xml.c_str())) {
-        Log::Error("Catalogue: not well-formed XML");
-        return false;
-    }
     CatalogueData staged;
-    for (auto n : doc.child("Catalogue").children()) {
-        std::string kind = n.name();
-        std::string name = n.attribute("name").as_string();
-        if (name.empty()) {
-            Log::Error("Catalogue: entry without a name");
-            return false;
-        }
-        if (kind == "Sprite") {
-            auto pivot = ParsePivot(n.attribute("pivot").as_string("Center"));
-            if (!pivot) { Log::Error("Catalogue: bad pivot on " + name); return false; }
-            staged.sprites[name] = {name, n.attribute("width").as_float(), n.attribute("height").as_float(), *pivot};
-        } else if (kind == "Clip") {
-            ClipInfo c{name, n.attribute("prefix").as_string(name.c_str()), n.attribute("frames").as_int(1),
-                       n.attribute("fps").as_float(10), n.attribute("loop").as_bool(true)};
-            c.width = n.attribute("width").as_float(0);
-            c.height = n.attribute("height").as_float(0);
-            auto pivot = ParsePivot(n.attribute("pivot").as_string("Center"));
-            if (!PlayableClip(c) || !pivot) { Log::Error("Catalogue: bad clip " + name); return false; }
-            c.pivot = *pivot;
-            staged.clips[name] = c;
-        } else if (kind == "Sound") {
-            SoundInfo s{name, n.attribute("length").as_float(1), n.attribute("loop").as_bool(false)};
-            if (s.length <= 0) { Log::Error("Catalogue: bad sound " + name); return false; }
-            staged.sounds[name] = s;
-        }
+    if (std::string fault = ReadCatalogue(xml, staged); !fault.empty()) {
+        Log::Error("Catalogue: " + fault + "; nothing of it loaded, fix content/Catalogue.xml");
+        return false;
     }
     auto& d = Data();
     d.loaded = true;
@@ -198,10 +286,19 @@ void SpriteAnimation::Update() {
     if (!playing || paused || !info) return;
     clock += ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     const float period = 1.0f / info->fps;
-    while (playing && clock >= period) {
-        clock -= period;
+    // The frames due are counted once: taking one period off at a time never ends once the
+    // period is below the clock's precision, and takes ages for a huge count.
+    const double due = std::floor(double(clock) / double(period));
+    if (!(due >= 1)) return;
+    clock = float(std::fmod(double(clock), double(period)));
+    const int n = info->frames;
+    double steps;
+    if (!info->loop) steps = std::min(due, double(n - frame));   // the step past the last frame ends it
+    else if (due <= 2.0 * n) steps = due;
+    else steps = n + std::fmod(due - n, double(n));   // whole loops beyond one show nothing new
+    for (int k = 0; k < int(steps) && playing; ++k) {
         int next = frame + 1;
-        if (next >= info->frames) {
+        if (next >= n) {
             if (!info->loop) {
                 playing = false;
                 ended = true;

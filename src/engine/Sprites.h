@@ -27,12 +27,18 @@ struct SoundInfo { std::string name; float length = 1; bool loop = false; };
 
 class Catalogue {
 public:
+    // What an entry may hold; content/Catalogue.xml's reader refuses anything else.
+    static constexpr float kMaxSize = 2048;          // sprite width and height, design units
+    static constexpr int   kMaxFrames = 1000;        // frames of a clip
+    static constexpr float kMaxFps = 1000;           // a clip's rate is in (0, kMaxFps]
+    static constexpr float kMaxSoundSeconds = 3600;  // a sound's length is in (0, this]
+
     // Reads the catalogue once on first use; a faulty file logs and leaves it empty.
     static const SpriteInfo* Sprite(const std::string& name);
     static const ClipInfo*   Clip(const std::string& name);
     static const SoundInfo*  Sound(const std::string& name);
     static void AddSprite(SpriteInfo info);
-    static void AddClip(ClipInfo info);        // refused (one log line) without frames or a rate
+    static void AddClip(ClipInfo info);        // refused (one log line) when frames or rate are out of range
     static void AddSound(SoundInfo info);
     static bool LoadFromText(const std::string& xml);   // adds entries; false (nothing added) on a fault
     static void Clear();
@@ -100,7 +106,7 @@ private:
     std::string clipName;
     std::optional<ClipInfo> info;      // a copy: the catalogue may be reset while it plays
     int   frame = 0;
-    float clock = 0;
+    float clock = 0;                   // time into the frame shown, below one period
     bool  playing = false, paused = false, ended = false;
 };
 

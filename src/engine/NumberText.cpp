@@ -1,9 +1,11 @@
 // NumberText.cpp: number parsing for the data files.
-#include "state/NumberText.h"
+#include "engine/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+
+namespace engine {
 
 namespace {
 
@@ -49,3 +51,5 @@ std::optional<float> ParseFloat32(std::string_view text) {
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
+
+}  // namespace engine
