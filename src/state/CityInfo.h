@@ -22,5 +22,5 @@ public:
     std::vector<int> generals;      // stationed, not prisoners; descending after a load
     std::vector<int> prisons;       // prisoners held here; descending after a load
 
-    int soldiersNum() const;        // foot soldiers of the stationed generals; cavalry not counted
+    int soldiersNum() const;        // foot soldiers of the stationed generals, clamped to int; cavalry not counted
 };

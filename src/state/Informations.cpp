@@ -2,6 +2,8 @@
 #include "state/Informations.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -113,8 +115,9 @@ void Informations::SetGeneralInfo(int idx, GeneralInfo gInfo) {
 }
 
 int CityInfo::soldiersNum() const {
-    int sum = 0;
+    // 64 bits and clamped, so that no troop figures of a save can overflow the sum.
+    std::int64_t sum = 0;
     for (int g : generals)
         if (const GeneralInfo* general = Informations::Instance().GetGeneralInfo(g)) sum += general->soldierCur;
-    return sum;
+    return int(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }

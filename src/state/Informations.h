@@ -56,6 +56,7 @@ public:
     // InitGeneralInfo in that order; a save load only InitKingInfo, then InitCityInfo.
     void InitKingInfo();        // kings' cities (ascending) and generals (descending, no prisoners)
     void InitCityInfo();        // item lists, stationed generals and prisoners; frees misplaced generals
+                                // and takes them out of their old king's list
     void InitCityPrefect();     // the monarch if he stands there, else the strongest of the owner's
     void InitGeneralInfo();     // job from the first tactic, lowest troop type, highest formation
 
@@ -66,6 +67,7 @@ private:
     void InitKingGenerals();
     void InitCityObjects();
     void InitCityGenerals();
+    void UnlistGeneral(int kingIdx, int generalIdx);
     void InitEquipmentInfo();
 
     bool lazyLoadTried = false;

@@ -3,6 +3,8 @@
 // skipped, so a faulty save cannot make the linking read past a table.
 #include "state/Informations.h"
 
+#include <algorithm>
+
 void Informations::InitKingInfo() {
     InitKingCities();
     InitKingGenerals();
@@ -37,6 +39,14 @@ void Informations::InitCityObjects() {
     // stay. An empty list is the same either way, so there is nothing to do beyond that.
 }
 
+// A general the city pass frees leaves the king's list he was entered in: a freed general
+// listed with a king would be saved under one count and loaded under another.
+void Informations::UnlistGeneral(int kingIdx, int generalIdx) {
+    if (kingIdx < 0 || kingIdx >= int(kings.size())) return;
+    std::vector<int>& list = kings[kingIdx].generals;
+    list.erase(std::remove(list.begin(), list.end(), generalIdx), list.end());
+}
+
 void Informations::InitCityGenerals() {
     for (int c = 0; c < int(cities.size()); ++c) {
         CityInfo& city = cities[c];
@@ -46,13 +56,15 @@ void Informations::InitCityGenerals() {
             if (general.city != c) continue;
             if (city.king == -1) {
                 // A neutral city holds nobody: he is free, and keeps prisonerIdx as loaded.
+                if (general.prisonerIdx == -1) UnlistGeneral(general.king, g);
                 general.king = -1;
                 general.city = -1;
             } else if (general.prisonerIdx == -1) {
                 if (general.king == city.king) {
                     stationed.push_back(g);
                 } else {
-                    general.king = -1;   // stays in his old king's list: that list is built first
+                    UnlistGeneral(general.king, g);
+                    general.king = -1;
                     general.city = -1;
                 }
             } else {

@@ -54,7 +54,7 @@ TEST_F(LinkingTest, CityKeepsItsKingsGeneralsFreesOthersAndHoldsPrisoners) {
     EXPECT_EQ(info.cities[10].prisons, List({42}));
     EXPECT_EQ(info.generals[41].king, -1);
     EXPECT_EQ(info.generals[41].city, -1);
-    EXPECT_EQ(info.kings[2].generals, List({41}));   // built before he was freed
+    EXPECT_TRUE(info.kings[2].generals.empty());   // freed, so no longer his: a save counts him as it loads him
     EXPECT_EQ(info.generals[42].prisonerIdx, 5);
     EXPECT_EQ(info.generals[42].king, 2);
 }
@@ -69,6 +69,7 @@ TEST_F(LinkingTest, NeutralCityFreesEveryoneAndKeepsAPrisonersCaptor) {
         EXPECT_EQ(info.generals[g].king, -1);
         EXPECT_EQ(info.generals[g].city, -1);
     }
+    EXPECT_TRUE(info.kings[1].generals.empty());   // the freed one too; the prisoner never was
     EXPECT_EQ(info.generals[8].prisonerIdx, 4);
     EXPECT_EQ(info.cities[20].prefect, 0);   // a neutral city's prefect is left as loaded
 }
