@@ -185,9 +185,8 @@ std::optional<Scenario> ReadScenario(const std::string& text, int kingNum, Reade
     return s;
 }
 
-void Commit(int index, Scenario s) {
+void Commit(Scenario s) {
     Informations& info = Informations::Instance();
-    Controller::MODSelect = index;
     info.kingNum = s.kingNum;
     info.kings = std::move(s.kings);
     info.cities = std::move(s.cities);
@@ -214,6 +213,9 @@ bool MODLoadController::LoadMOD(int index) {
                            " is outside 0.." + std::to_string(scenarios - 1) + "; nothing loaded");
         return false;
     }
+    // First, as the scenario list expects: a later lazy load retries this scenario, and fails
+    // again visibly while its file is broken, rather than quietly building another one.
+    Controller::MODSelect = index;
     const std::string asset = "MOD0" + std::to_string(index + 1);
     const std::optional<std::string> text = engine::Assets::LoadText(asset);
     if (!text) return false;   // the asset store has logged the missing name
@@ -224,6 +226,6 @@ bool MODLoadController::LoadMOD(int index) {
                            "; nothing loaded, fix content/" + asset + ".xml");
         return false;
     }
-    Commit(index, std::move(*scenario));
+    Commit(std::move(*scenario));
     return true;
 }

@@ -8,8 +8,9 @@ public:
 
     // Loads scenario index 0..4 and links it: sets Controller::MODSelect and kingNum, replaces
     // the king (with the remnant slot), city and general tables and empties the army list.
-    // The whole file is read and checked first; on any fault one error is logged, nothing in
-    // the world model or Controller changes, and the result is false.
+    // MODSelect is set first, so a failed load leaves it naming the scenario asked for. The
+    // whole file is read and checked first; on any fault one error is logged, nothing in the
+    // world model changes, and the result is false. An index outside 0..4 changes nothing.
     bool LoadMOD(int index);
 
 private:

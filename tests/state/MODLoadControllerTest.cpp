@@ -155,15 +155,16 @@ TEST_F(MODLoadControllerTest, AcceptsTheFreedomsOfTheFormat) {
     }
 }
 
-// Every fault leaves the world as it was, with one error line naming the asset.
+// Every fault leaves the world as it was, with one error line naming the asset; the scenario
+// asked for stays selected, so that a retry reads it again.
 TEST_F(MODLoadControllerTest, RejectsFaultyDocumentsWhole) {
     const struct { const char* what; std::function<std::string(ScenarioXml&)> doc; const char* says; } cases[] = {
         {"empty text", [](ScenarioXml&) { return std::string(); }, "XML"},
         {"not well-formed", [](ScenarioXml& s) { return s.ToXml().substr(0, 500); }, "XML"},
-        {"a second root", [](ScenarioXml& s) { return s.ToXml() + "<Scenario/>"; }, "second root"},
-        {"text after the root", [](ScenarioXml& s) { return s.ToXml() + "tail"; }, "outside the root"},
+        {"a second root", [](ScenarioXml& s) { return s.ToXml() + "<Scenario/>"; }, "junk after document element"},
+        {"text after the root", [](ScenarioXml& s) { return s.ToXml() + "tail"; }, "junk after document element"},
         {"a repeated attribute",
-         [](ScenarioXml& s) { s.generals[9].emplace_back("Level", "3"); return s.ToXml(); }, "'Level' twice"},
+         [](ScenarioXml& s) { s.generals[9].emplace_back("Level", "3"); return s.ToXml(); }, "duplicate attribute"},
         {"no City section", [](ScenarioXml& s) { return "<X>" + s.SectionXml("King") + s.SectionXml("General") + "</X>"; }, "City"},
         {"47 cities", [](ScenarioXml& s) { s.cities.pop_back(); return s.ToXml(); }, "City has 47"},
         {"256 generals", [](ScenarioXml& s) { s.generals.push_back(s.generals.back()); return s.ToXml(); }, "more than 255"},
@@ -205,7 +206,7 @@ TEST_F(MODLoadControllerTest, RejectsFaultyDocumentsWhole) {
         EXPECT_TRUE(info.cities.empty());
         EXPECT_TRUE(info.generals.empty());
         EXPECT_EQ(info.kingNum, 18);
-        EXPECT_EQ(Controller::MODSelect, 3);
+        EXPECT_EQ(Controller::MODSelect, 1);
     }
 }
 
@@ -248,6 +249,24 @@ TEST_F(MODLoadControllerTest, ReloadReplacesTheWorldAndAFailedOneKeepsIt) {
     EXPECT_TRUE(info.armys.empty());
     EXPECT_TRUE(info.kings[8].generals.empty());
     EXPECT_EQ(info.kings[7].generals, std::vector<int>{7});
+}
+
+// A retry after a failed load reads the scenario asked for, not the one selected before.
+TEST_F(MODLoadControllerTest, LazyLoadAfterAFailedOneRetriesTheScenarioAskedFor) {
+    ScenarioXml(18).Serve(1);
+    engine::Assets::Override("MOD04", "<X/>");
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(3));
+    EXPECT_EQ(Controller::MODSelect, 3);
+    Informations::Reset();
+    EXPECT_EQ(Informations::Instance().GetKingInfo(0), nullptr);   // MOD04 again, not MOD02
+    EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
+    EXPECT_EQ(log.Text().find("MOD02"), std::string::npos) << log.Text();
+
+    ScenarioXml(8).Serve(3);
+    Informations::Reset();
+    ASSERT_NE(Informations::Instance().GetKingInfo(0), nullptr);
+    EXPECT_EQ(Informations::Instance().kingNum, 8);
 }
 
 }  // namespace
