@@ -203,6 +203,13 @@ void RestoreMark(const std::string& key, Mark mark) {
 
 bool ValidSlot(int index) { return index >= 0 && index < RecordController::kSlotCount; }
 
+// The slot range comes before any index + 1, which overflows for INT_MAX.
+bool RefuseSlot(const char* function, int index, const char* what) {
+    engine::Log::Error(std::string("RecordController::") + function + ": slot index " + FormatInt(index) + " is not 0.." +
+                       FormatInt(RecordController::kSlotCount - 1) + "; nothing " + what);
+    return false;
+}
+
 Limits TableLimits(int kingNum) {
     return {kingNum, Informations::cityNum, Informations::generalNum, Informations::equipmentNum,
             Informations::magicNum, Informations::jobsNum};
@@ -557,17 +564,18 @@ RecordController& RecordController::Instance() {
 std::string RecordController::RecordFolder() { return engine::Storage::Join(engine::Storage::DataPath(), "SAVES/"); }
 
 std::string RecordController::RecordPath(int index) {
+    if (!ValidSlot(index)) return "";   // before index + 1, which overflows for INT_MAX
     return RecordFolder() + "KORVA0" + FormatInt(index + 1) + ".SAV.xml";
 }
 
 std::optional<engine::Vec3> RecordController::StringToVector3(std::string_view text) { return ParseVector(text); }
 
 bool RecordController::SaveRecord(int index, const RecordCallback& callback) {
+    if (!ValidSlot(index)) return RefuseSlot("SaveRecord", index, "saved");
     auto fail = [&](const std::string& why) {
         engine::Log::Error("RecordController::SaveRecord: slot " + FormatInt(index + 1) + " not saved: " + why);
         return false;
     };
-    if (!ValidSlot(index)) return fail("there are only slots 1.." + FormatInt(kSlotCount));
 
     Informations& info = Informations::Instance();
     const KingInfo* king = info.GetKingInfo(Controller::kingIndex);
@@ -582,6 +590,8 @@ bool RecordController::SaveRecord(int index, const RecordCallback& callback) {
     std::string why;
     std::optional<std::string> text = BuildDocument(head, why);
     if (!text) return fail(why);
+    const std::string path = RecordPath(index);
+    if (engine::Storage::IsDirectory(path)) return fail(path + " is a directory, not a save; it is left as it is");
 
     // The file and the stored settings cannot change together. Before the file
     // changes, the settings say that a save is under way; whatever fails after
@@ -597,9 +607,9 @@ bool RecordController::SaveRecord(int index, const RecordCallback& callback) {
         RestoreMark(key, oldMark);
         return fail("cannot create the folder " + RecordFolder());
     }
-    if (!engine::Storage::WriteTextAtomic(RecordPath(index), *text)) {
+    if (std::string reason; !engine::Storage::WriteTextAtomic(path, *text, &reason)) {
         RestoreMark(key, oldMark);
-        return fail("cannot write " + RecordPath(index) + "; the slot keeps its earlier save");
+        return fail(reason + "; the slot keeps its earlier save");
     }
 
     // The slot holds the new game now: the save is made, whatever the summary does.
@@ -613,23 +623,18 @@ bool RecordController::SaveRecord(int index, const RecordCallback& callback) {
 }
 
 bool RecordController::LoadRecord(int index, const RecordCallback& callback) {
+    if (!ValidSlot(index)) return RefuseSlot("LoadRecord", index, "loaded");
     auto fail = [&](const std::string& why) {
         engine::Log::Error("RecordController::LoadRecord: slot " + FormatInt(index + 1) + " not loaded, the game is unchanged: " + why);
         return false;
     };
-    if (!ValidSlot(index)) return fail("there are only slots 1.." + FormatInt(kSlotCount));
     const std::string path = RecordPath(index);
-    if (!engine::Storage::FileExists(path)) return false;   // an empty slot: nothing to do
-
-    auto size = engine::Storage::FileSize(path);
-    if (!size) return fail("cannot read " + path);
-    if (*size > kMaxFileSize) return fail(path + " is " + std::to_string(*size) + " bytes, more than a save can be");
-    std::optional<std::string> text = engine::Storage::ReadText(path);
-    if (!text) return fail("cannot read " + path);
-    if (text->size() > kMaxFileSize) return fail(path + " grew past the size a save can be");
+    engine::FileText file = engine::Storage::ReadLimited(path, kMaxFileSize);
+    if (file.fault == engine::FileText::Fault::Missing) return false;   // an empty slot: nothing to do
+    if (!file.Ok()) return fail(path + " " + file.why);
 
     std::string why;
-    std::optional<Loaded> data = ParseDocument(*text, why);
+    std::optional<Loaded> data = ParseDocument(file.text, why);
     if (!data) return fail(path + ": " + why);
     Commit(std::move(*data));
     if (callback) callback();

@@ -35,8 +35,9 @@ public:
 
     // Reads and checks the whole file first; only a valid file replaces the
     // world model and the scenario, player, year and campaign statics, and then
-    // calls back. A missing, corrupt or oversized file changes nothing, logs
-    // one line (a missing one logs nothing) and returns false.
+    // calls back. A missing, corrupt, unreadable or oversized file, or a
+    // directory in its place, changes nothing, logs one line (a missing one
+    // logs nothing) and returns false.
     bool LoadRecord(int index, const RecordCallback& callback);
 
     // One entry per slot; nullopt for a slot that has never been saved. From
@@ -48,7 +49,7 @@ public:
     static std::optional<engine::Vec3> StringToVector3(std::string_view text);
 
     static std::string RecordFolder();            // <data folder>/SAVES/
-    static std::string RecordPath(int index);     // RecordFolder() + "KORVA0<n>.SAV.xml", n = index + 1
+    static std::string RecordPath(int index);     // RecordFolder() + "KORVA0<n>.SAV.xml", n = index + 1; "" outside the slots
 
 private:
     RecordController() = default;
