@@ -186,12 +186,9 @@ std::optional<CampaignMap> CampaignMap::Parse(std::string_view xml) {
 const CampaignMap& CampaignMap::Instance() {
     if (!instance) {
         instance = std::make_unique<CampaignMap>();
-        if (auto text = engine::Assets::LoadText(kAssetName)) {
+        // A missing, unreadable or oversized file: the asset store has said which, in one line.
+        if (auto text = engine::Assets::LoadText(kAssetName))
             if (auto map = Parse(*text)) *instance = std::move(*map);
-        } else {
-            engine::Log::Error(std::string("CampaignMap::Instance: no map; content/") + kAssetName +
-                               ".xml is missing, regenerate it with tools/campaign_map.py");
-        }
     }
     return *instance;
 }

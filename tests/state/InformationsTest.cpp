@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/ScenarioXml.h"
 #include "support/StateReset.h"
 #include "engine/Log.h"
@@ -162,6 +164,14 @@ TEST_F(InformationsTest, CitySoldiersCountFootSoldiersOnly) {
     info.cities[1].generals = {8, 3};
     EXPECT_EQ(info.cities[1].soldiersNum(), 60);
     EXPECT_EQ(info.cities[2].soldiersNum(), 0);
+
+    // Troop figures a save may hold: the sum is taken in 64 bits and clamped, never overflows.
+    info.generals[3].soldierCur = info.generals[8].soldierCur = INT_MAX;
+    EXPECT_EQ(info.cities[1].soldiersNum(), INT_MAX);
+    info.generals[3].soldierCur = info.generals[8].soldierCur = INT_MIN;
+    EXPECT_EQ(info.cities[1].soldiersNum(), INT_MIN);
+    info.generals[8].soldierCur = INT_MAX;
+    EXPECT_EQ(info.cities[1].soldiersNum(), -1);
 }
 
 TEST_F(InformationsTest, BattleFigureTableMatchesItsKnownRows) {
