@@ -70,7 +70,7 @@ protected:
 
     std::map<std::string, Template> templates;   // by name, from MagicTemplates
     const MagicDataInfo noRow{};                  // stands in for a missing row or template
-    const Template noTemplate;
+    const Template noTemplate{};
 };
 
 TEST_F(TacticTable, HoldsFiftyRowsNamedAndDescribedLikeTheirTactics) {
