@@ -9,7 +9,8 @@
 //       W, H, pivot as for a sprite: the frames' own size and anchor (W 0, the default: none)
 //   <Sound name="Sfx/Drum" length="S" loop="false"/>
 //       S: seconds in (0, 3600], default 1; loop defaults to false
-// A number is the whole attribute (no "60fps", no nan or inf); a flag is true, false, 1 or 0.
+// A number is the whole attribute (no "60fps", no nan or inf); a flag is true, false (in any
+// letter case), 1 or 0.
 // A later entry of the same kind and name replaces an earlier one. Any fault refuses the
 // whole file with one log line, and nothing of it is kept.
 #include "engine/Sprites.h"
@@ -87,7 +88,8 @@ public:
     bool Flag(const char* attr, bool& out) {
         const pugi::xml_attribute a = node.attribute(attr);
         if (!a) return true;
-        const std::string_view v = StripBlanks(a.value());
+        std::string v(StripBlanks(a.value()));
+        for (char& c : v) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         if (v == "true" || v == "1") out = true;
         else if (v == "false" || v == "0") out = false;
         else return Fail(attr, a.value(), "is not true or false");

@@ -73,6 +73,15 @@ TEST_F(HostileFiles, CatalogueReproducersAreRefusedInOneLineOrPlayBounded) {
     }
 }
 
+// The reader refuses a whole catalogue for one bad entry, so the shipped one must have none.
+TEST_F(HostileFiles, ShippedCatalogueLoadsWithoutAFault) {
+    const std::optional<std::string> text = Assets::LoadText("Catalogue");
+    ASSERT_TRUE(text);
+    LogCapture log;
+    EXPECT_TRUE(Catalogue::LoadFromText(*text)) << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
     const struct { const char* xml; bool loads; const char* says; } cases[] = {
         {"<Catalog/>", false, "not <Catalogue>"},
@@ -87,7 +96,7 @@ TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
         {"<Catalogue><Clip name=\"A\" fps=\"0\"/></Catalogue>", false, "(0, 1000]"},
         {"<Catalogue><Clip name=\"A\" loop=\"yes\"/></Catalogue>", false, "true or false"},
         {"<Catalogue><Sound name=\"A\" length=\"3601\"/></Catalogue>", false, "(0, 3600]"},
-        {"<Catalogue><!-- c --><Clip name=\"A\" frames=\" 12 \" fps=\"1000\" loop=\"0\"/>"
+        {"<Catalogue><!-- c --><Clip name=\"A\" frames=\" 12 \" fps=\"1000\" loop=\"False\"/>"
          "<Sprite name=\"A\" width=\"2048\" height=\"0\" pivot=\"Bottom\"/><Sound name=\"A\" length=\"3600\"/></Catalogue>",
          true, ""},
     };

@@ -85,15 +85,15 @@ TEST_F(SaveTest, SomethingElseInASlotsPlaceIsNamedOnLoadAndSave) {
 // he leaves his old king's list too, so the next save counts what a load of it will.
 TEST_F(SaveTest, AGeneralInAnotherKingsCitySettlesAfterOneLoad) {
     savetest::BuildFixtureWorld();
-    Informations& info = Informations::Instance();
-    info.GetGeneralInfo(12)->city = 3;   // king 1's general in king 2's city, lists left as they were
-    info.GetGeneralInfo(13)->city = 8;   // and in a city of nobody
+    // King 1's general in king 2's city, and one in a city of nobody; the lists are left as they were.
+    Informations::Instance().GetGeneralInfo(12)->city = 3;
+    Informations::Instance().GetGeneralInfo(13)->city = 8;
     Controller::kingIndex = 1;
     ASSERT_TRUE(RecordController::Instance().SaveRecord(0, nullptr));
     ExpectRoundTripSettles(0, 1);
-    for (int g : {12, 13}) {
-        EXPECT_EQ(info.GetGeneralInfo(g)->king, -1);
-        EXPECT_EQ(info.GetGeneralInfo(g)->city, -1);
+    for (int g : {12, 13}) {   // the world is the last load's
+        EXPECT_EQ(Informations::Instance().GetGeneralInfo(g)->king, -1);
+        EXPECT_EQ(Informations::Instance().GetGeneralInfo(g)->city, -1);
     }
 }
 
