@@ -229,7 +229,7 @@ TEST_F(HostileFiles, ADirectoryOrAnUnreadableFileIsNamedAsSuch) {
     const struct { const char* asset; const char* says; } cases[] = {
         {"MOD03", "MOD03.xml is a directory"},
         {"MOD04", "MOD04.xml is not a plain file"},
-        {"MOD05", "MOD05: text asset not found in"},
+        {"MOD05", "MOD05: no such text asset in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asset);

@@ -4,7 +4,6 @@
 // reloads and saves to the same bytes.
 #include "Fuzz.h"
 #include "WorldCheck.h"
-#include "campaign/StrategyController.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "engine/headless/HeadlessBackend.h"
