@@ -96,7 +96,9 @@ TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
         {"<Catalogue><Clip name=\"A\" fps=\"0\"/></Catalogue>", false, "(0, 1000]"},
         {"<Catalogue><Clip name=\"A\" loop=\"yes\"/></Catalogue>", false, "true or false"},
         {"<Catalogue><Sound name=\"A\" length=\"3601\"/></Catalogue>", false, "(0, 3600]"},
-        {"<Catalogue><!-- c --><Clip name=\"A\" frames=\" 12 \" fps=\"1000\" loop=\"False\"/>"
+        {"<Catalogue><Clip name=\"A\" width=\"inf\"/></Catalogue>", false, "width"},
+        {"<Catalogue><Clip name=\"A\" pivot=\"Below\"/></Catalogue>", false, "pivot"},
+        {"<Catalogue><!-- c --><Clip name=\"A\" frames=\" 12 \" fps=\"1000\" loop=\"False\" width=\"32\" height=\"48\" pivot=\"Bottom\"/>"
          "<Sprite name=\"A\" width=\"2048\" height=\"0\" pivot=\"Bottom\"/><Sound name=\"A\" length=\"3600\"/></Catalogue>",
          true, ""},
     };
@@ -112,6 +114,8 @@ TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
     EXPECT_EQ(clip->frames, 12);
     EXPECT_EQ(clip->framePrefix, "A");
     EXPECT_FALSE(clip->loop);
+    EXPECT_EQ(clip->height, 48);
+    EXPECT_EQ(clip->pivot, Pivot::Bottom);
     EXPECT_EQ(Catalogue::Sprite("A")->pivot, Pivot::Bottom);
 }
 

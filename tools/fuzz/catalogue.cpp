@@ -25,6 +25,8 @@ void PlayFewFrames(const std::string& clip) {
     FUZZ_CHECK(info != nullptr, "a loaded clip is found: " + clip);
     FUZZ_CHECK(info->frames >= 1 && info->frames <= Catalogue::kMaxFrames, "frames in range: " + clip);
     FUZZ_CHECK(Within(info->fps, 0, false, Catalogue::kMaxFps), "rate in range: " + clip);
+    FUZZ_CHECK(Within(info->width, 0, true, Catalogue::kMaxSize) && Within(info->height, 0, true, Catalogue::kMaxSize),
+               "frame size in range: " + clip);
     GameObject* o = GameObject::Create("fx");
     o->AddComponent<Sprite>();
     auto* anim = o->AddComponent<SpriteAnimation>();
