@@ -2,7 +2,7 @@
 //
 // content/Catalogue.xml: a <Catalogue> root holding comments and entries, each with a name:
 //   <Sprite name="UI/Ok" width="W" height="H" pivot="Center"/>
-//       W, H: numbers in [0, 2048], default 0; pivot: one of the nine anchors, default Center
+//       W, H: numbers in [0, 4096], default 0; pivot: one of the nine anchors, default Center
 //   <Clip name="Fx/Hit" prefix="Fx/Hit/" frames="F" fps="R" loop="true" width="W" height="H" pivot="Bottom"/>
 //       frame k is the sprite prefix + k (prefix defaults to the name); F: a whole number in
 //       [1, 1000], default 1; R: frames a second in (0, 1000], default 10; loop defaults to true;

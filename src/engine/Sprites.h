@@ -28,7 +28,7 @@ struct SoundInfo { std::string name; float length = 1; bool loop = false; };
 class Catalogue {
 public:
     // What an entry may hold; content/Catalogue.xml's reader refuses anything else.
-    static constexpr float kMaxSize = 2048;          // sprite width and height, design units
+    static constexpr float kMaxSize = 4096;          // sprite width and height, design units
     static constexpr int   kMaxFrames = 1000;        // frames of a clip
     static constexpr float kMaxFps = 1000;           // a clip's rate is in (0, kMaxFps]
     static constexpr float kMaxSoundSeconds = 3600;  // a sound's length is in (0, this]

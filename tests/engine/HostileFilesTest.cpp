@@ -88,7 +88,7 @@ TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
         {"<Catalogue><Sprit name=\"A\"/></Catalogue>", false, "<Sprit> is no kind of entry"},
         {"<Catalogue><Sprite width=\"4\"/></Catalogue>", false, "without a name"},
         {"<Catalogue>text</Catalogue>", false, "only entries and comments"},
-        {"<Catalogue><Sprite name=\"A\" width=\"2049\"/></Catalogue>", false, "[0, 2048]"},
+        {"<Catalogue><Sprite name=\"A\" width=\"4097\"/></Catalogue>", false, "[0, 4096]"},
         {"<Catalogue><Sprite name=\"A\" width=\"-1\"/></Catalogue>", false, "width"},
         {"<Catalogue><Sprite name=\"A\" pivot=\"Middle\"/></Catalogue>", false, "pivot"},
         {"<Catalogue><Clip name=\"A\" frames=\"1001\"/></Catalogue>", false, "1..1000"},
@@ -99,7 +99,7 @@ TEST_F(HostileFiles, CatalogueRefusesWhatIsNoEntryAndTakesWhatIs) {
         {"<Catalogue><Clip name=\"A\" width=\"inf\"/></Catalogue>", false, "width"},
         {"<Catalogue><Clip name=\"A\" pivot=\"Below\"/></Catalogue>", false, "pivot"},
         {"<Catalogue><!-- c --><Clip name=\"A\" frames=\" 12 \" fps=\"1000\" loop=\"False\" width=\"32\" height=\"48\" pivot=\"Bottom\"/>"
-         "<Sprite name=\"A\" width=\"2048\" height=\"0\" pivot=\"Bottom\"/><Sound name=\"A\" length=\"3600\"/></Catalogue>",
+         "<Sprite name=\"A\" width=\"4096\" height=\"0\" pivot=\"Bottom\"/><Sound name=\"A\" length=\"3600\"/></Catalogue>",
          true, ""},
     };
     for (const auto& c : cases) {
