@@ -1,6 +1,8 @@
-// The widget kit's controls: the drop-down list's field and frame, the slider's track and thumb.
+// The widget kit's controls: the drop-down list's field and frame, the slider's and the list's
+// tracks and thumbs, and the arrow buttons of lists, sliders and pages.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/Builtins.h"
 #include "art/Canvas.h"
@@ -101,10 +103,18 @@ Image DropFrame(int w, int h, std::uint64_t seed) {
     return canvas.Finish();
 }
 
+// Draws a horizontal w x h control upright instead: the list's track and thumb stand, the slider's lie.
+void Upright(cairo_t* cr, int& w, int& h) {
+    cairo_translate(cr, w, 0);
+    cairo_rotate(cr, M_PI / 2);
+    std::swap(w, h);
+}
+
 // The slider's groove: sunk into the panel, shaded at the top, lit along its lower lip.
-Image SliderTrack(int w, int h) {
+Image SliderTrack(int w, int h, bool upright = false) {
     Canvas canvas(w, h);
     cairo_t* cr = canvas.Cr();
+    if (upright) Upright(cr, w, h);
     const double m = std::max(1.0, h * 0.15);
     const double x = 1, y = m, gw = w - 2, gh = h - 2 * m;
     RoundedRect(cr, x, y + 1, gw, gh, gh / 2);
@@ -125,9 +135,10 @@ Image SliderTrack(int w, int h) {
 }
 
 // What fills the groove up to the value: a lacquer bar with a gold edge, lit from above.
-Image SliderThumb(int w, int h) {
+Image SliderThumb(int w, int h, bool upright = false) {
     Canvas canvas(w, h);
     cairo_t* cr = canvas.Cr();
+    if (upright) Upright(cr, w, h);
     const double m = std::max(1.0, h * 0.15);
     const double x = 1, y = m, bw = w - 2, bh = h - 2 * m;
     // Lit from above only, so that any stretch or any cut along it looks the same.
@@ -156,6 +167,51 @@ Image SliderThumb(int w, int h) {
     return canvas.Finish();
 }
 
+enum class Towards { Up, Down, Left, Right };
+
+// An arrow button: a round lacquer knob with a gold rim and a gold arrowhead; pressed, it sits
+// deeper, darker and without its gloss.
+Image ArrowButton(int size, Towards way, bool pressed) {
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.Cr();
+    const double c = size / 2.0, r = size / 2.0 - 1.5, sink = pressed ? 1 : 0;
+    cairo_arc(cr, c + 0.8, c + 1.2, r, 0, 2 * M_PI);   // its shadow on the panel
+    SetColor(cr, palette::ink, pressed ? 0.25 : 0.4);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c + sink, r, 0, 2 * M_PI);
+    const Rgb face = palette::lacquer.Mix(palette::vermilion, 0.45).Scale(pressed ? 0.7 : 1.0);
+    FillLit(cr, face, 0.45, c - r, c - r + sink, 2 * r, 2 * r);
+    if (!pressed) {
+        cairo_save(cr);
+        cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+        cairo_clip(cr);
+        Wash(cr, c - r * 0.3, c - r * 0.45, r * 0.6, r * 0.35, {1, 0.92, 0.8}, 0.3);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, c, c + sink, r - 0.5, 0, 2 * M_PI);
+    SetColor(cr, palette::gold, 0.9);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // The arrowhead, drawn pointing up and turned to its way.
+    cairo_save(cr);
+    cairo_translate(cr, c, c + sink);
+    const double turn = way == Towards::Up ? 0 : way == Towards::Right ? M_PI / 2 : way == Towards::Down ? M_PI : -M_PI / 2;
+    cairo_rotate(cr, turn);
+    const double s = r * 0.52;
+    cairo_move_to(cr, 0, -s);
+    cairo_line_to(cr, s * 0.95, s * 0.55);
+    cairo_line_to(cr, 0, s * 0.2);
+    cairo_line_to(cr, -s * 0.95, s * 0.55);
+    cairo_close_path(cr);
+    SetColor(cr, palette::gold.Mix({1, 0.95, 0.75}, pressed ? 0 : 0.3));
+    cairo_fill_preserve(cr);
+    SetColor(cr, palette::ink, 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return canvas.Finish();
+}
+
 }  // namespace
 
 namespace builtin {
@@ -165,6 +221,16 @@ void RegisterControlPictures() {
     AddPicture("UI/DropDown/Frame", false, [](std::string_view n) -> std::optional<Image> { return DropFrame(136, 212, Seed(n)); });
     AddPicture("UI/SliderTrack", false, [](std::string_view) -> std::optional<Image> { return SliderTrack(210, 20); });
     AddPicture("UI/SliderThumb", false, [](std::string_view) -> std::optional<Image> { return SliderThumb(210, 20); });
+    AddPicture("UI/ListTrack", false, [](std::string_view) -> std::optional<Image> { return SliderTrack(16, 240, true); });
+    AddPicture("UI/ListThumb", false, [](std::string_view) -> std::optional<Image> { return SliderThumb(16, 240, true); });
+    const struct { const char* name; Towards way; bool pressed; } arrows[] = {
+        {"UI/ArrowUpNormal", Towards::Up, false},       {"UI/ArrowUpPressed", Towards::Up, true},
+        {"UI/ArrowDownNormal", Towards::Down, false},   {"UI/ArrowDownPressed", Towards::Down, true},
+        {"UI/ArrowLeftNormal", Towards::Left, false},   {"UI/ArrowLeftPressed", Towards::Left, true},
+        {"UI/ArrowRightNormal", Towards::Right, false}, {"UI/ArrowRightPressed", Towards::Right, true},
+    };
+    for (const auto& a : arrows)
+        AddPicture(a.name, false, [a](std::string_view) -> std::optional<Image> { return ArrowButton(24, a.way, a.pressed); });
 }
 
 }  // namespace builtin

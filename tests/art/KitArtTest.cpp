@@ -10,7 +10,9 @@ const char* const kKitPictures[] = {
     "UI/Curtain", "Effects/Spark", "Effects/Smoke", "UI/Dialogue", "UI/PortraitFrame", "UI/Tab/Information",
     "UI/Tab/Formation", "UI/Tab/Magic", "UI/Tab/Equipment", "UI/Tab/Arms", "UI/Token", "UI/CityCard",
     "UI/KingCard", "UI/MiniMap", "UI/MiniMapCity", "UI/BackButton",
-    "UI/DropDown/Field", "UI/DropDown/Frame", "UI/SliderTrack", "UI/SliderThumb",
+    "UI/DropDown/Field", "UI/DropDown/Frame", "UI/SliderTrack", "UI/SliderThumb", "UI/ListTrack", "UI/ListThumb",
+    "UI/ArrowUpNormal", "UI/ArrowUpPressed", "UI/ArrowDownNormal", "UI/ArrowDownPressed", "UI/ArrowLeftNormal",
+    "UI/ArrowLeftPressed", "UI/ArrowRightNormal", "UI/ArrowRightPressed",
 };
 
 TEST(KitArt, EveryPictureMatchesItsCatalogueSizeAndShowsSomething) {
