@@ -189,6 +189,16 @@ const SoundInfo* Catalogue::Sound(const std::string& name) {
     auto it = s.find(name);
     return it == s.end() ? nullptr : &it->second;
 }
+std::vector<std::string> Catalogue::SpriteNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Loaded().sprites) names.push_back(entry.first);
+    return names;
+}
+std::vector<std::string> Catalogue::ClipNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Loaded().clips) names.push_back(entry.first);
+    return names;
+}
 void Catalogue::AddSprite(SpriteInfo info) { Loaded().sprites[info.name] = info; }
 void Catalogue::AddClip(ClipInfo info) {
     if (!PlayableClip(info)) {

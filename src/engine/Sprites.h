@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 
@@ -37,6 +38,8 @@ public:
     static const SpriteInfo* Sprite(const std::string& name);
     static const ClipInfo*   Clip(const std::string& name);
     static const SoundInfo*  Sound(const std::string& name);
+    static std::vector<std::string> SpriteNames();   // the names catalogued, in name order
+    static std::vector<std::string> ClipNames();
     static void AddSprite(SpriteInfo info);
     static void AddClip(ClipInfo info);        // refused (one log line) when frames or rate are out of range
     static void AddSound(SoundInfo info);
