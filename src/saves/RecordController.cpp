@@ -541,6 +541,7 @@ void Commit(Loaded&& data) {
     Controller::historyTime = data.historyTime;
     StrategyStatics::isFirstEnter = data.isFirstEnter;
     StrategyStatics::strategyCamPos = data.camPos;
+    HistoryTimeStatics::Reset();   // every save is made at a year's first month
 
     Informations::Reset();
     Informations& info = Informations::Instance();

@@ -4,5 +4,5 @@
 void Controller::ResetForTests() {
     MODSelect = 1;
     kingIndex = 0;
-    historyTime = 190;
+    historyTime = kFirstYear;
 }

@@ -4,9 +4,11 @@
 
 class Controller {
 public:
-    static inline int MODSelect   = 1;     // scenario 0..4; asset "MOD0" + (MODSelect + 1)
-    static inline int kingIndex   = 0;     // the player's king
-    static inline int historyTime = 190;   // current year
+    static constexpr int kFirstYear = 190;        // a new game's year
 
-    static void ResetForTests();           // back to the values at process start
+    static inline int MODSelect   = 1;            // scenario 0..4; asset "MOD0" + (MODSelect + 1)
+    static inline int kingIndex   = 0;            // the player's king; -1 none (every king the computer's)
+    static inline int historyTime = kFirstYear;   // current year
+
+    static void ResetForTests();                  // back to the values at process start
 };

@@ -14,6 +14,12 @@ void HistoryTimeStatics::Reset() {
     timeCount = 0;
 }
 
+void ResetCampaignStatics() {
+    Controller::historyTime = Controller::kFirstYear;
+    HistoryTimeStatics::Reset();
+    StrategyStatics::Reset();
+}
+
 void ResetGameStatics() {
     Controller::ResetForTests();
     StrategyStatics::Reset();

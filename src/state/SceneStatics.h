@@ -81,5 +81,9 @@ struct ContinueGameStatics {
     static inline bool isCheatMaker = false;
 };
 
+// A new game's and the campaign menu's quit: the year 190, the calendar at its first month, the
+// campaign state Normal, isFirstEnter true, the camera at zero. The scenario and king stay.
+void ResetCampaignStatics();
+
 // Every static above and Controller's back to its value at process start. For tests.
 void ResetGameStatics();
