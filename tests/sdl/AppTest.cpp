@@ -3,28 +3,15 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/Execute.h"
+
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome Execute(const std::string& command) {
-    Outcome r{-1, {}};
-    std::FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), int(buf.size()), p)) r.output += buf.data();
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using testsupport::Execute;
+using testsupport::Outcome;
 
 class AppTest : public ::testing::Test {
 protected:
