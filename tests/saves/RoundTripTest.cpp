@@ -60,6 +60,8 @@ TEST_F(SaveTest, RoundTripKeepsEverySavedFieldAndRebuildsTheLists) {
     Controller::historyTime = 230;
     StrategyStatics::isFirstEnter = true;
     StrategyStatics::strategyCamPos = {};
+    HistoryTimeStatics::month = 7;
+    HistoryTimeStatics::timeCount = 4;
 
     int calls = 0;
     ASSERT_TRUE(RecordController::Instance().LoadRecord(3, [&] { ++calls; }));
@@ -70,6 +72,8 @@ TEST_F(SaveTest, RoundTripKeepsEverySavedFieldAndRebuildsTheLists) {
     EXPECT_EQ(Controller::historyTime, 195);
     EXPECT_FALSE(StrategyStatics::isFirstEnter);
     ExpectNear(StrategyStatics::strategyCamPos, 123.5f, -7.8f, -10.0f);   // to a tenth
+    EXPECT_EQ(HistoryTimeStatics::month, 0);   // saves are made at a year's first month
+    EXPECT_EQ(HistoryTimeStatics::timeCount, 0);
 
     Informations& info = Informations::Instance();
     ASSERT_EQ(info.kingNum, 5);
