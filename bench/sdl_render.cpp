@@ -1,17 +1,24 @@
 // Offscreen frames of the window backend on the software renderer: 500
 // sprites and 100 Chinese labels under one 640x480 camera (labels are cached
-// after the first frame, so this is the steady cost of a busy screen), and a
-// battle's figures.
+// after the first frame, so this is the steady cost of a busy screen), a
+// battle's figures, and the campaign map with its flags.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/GameArt.h"
 #include "art/Art.h"
+#include "campaign/StrategyScene.h"
 #include "engine/Camera.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
+#include "state/CampaignMap.h"
+#include "state/Informations.h"
+#include "state/MODLoadController.h"
+#include "state/SceneStatics.h"
+#include "ui/UiKit.h"
 
 using namespace engine;
 
@@ -132,5 +139,39 @@ void FrameOf200SoldiersAnd2Generals(benchmark::State& state) {
     World::Get().SetBackend(nullptr);
 }
 BENCHMARK(FrameOf200SoldiersAnd2Generals)->Unit(benchmark::kMillisecond);
+
+// The campaign map as a new game shows it once the map runs: the map picture under a camera at
+// its centre, the 48 city flags waving with their name labels, the date; the scene built as the
+// game builds it, with the game's own pictures.
+void FrameOfTheCampaignMapWith48Flags(benchmark::State& state) {
+    World::ResetForTests();
+    Informations::Reset();
+    ResetGameStatics();
+    StrategyStatics::isFirstEnter = false;
+    if (!MODLoadController::Instance().LoadMOD(1)) {
+        state.SkipWithError("the second scenario did not load");
+        return;
+    }
+    game_art::RegisterCampaignMap(CampaignMap::Instance());
+    uikit::RegisterTemplates();
+    strategyscene::RegisterStrategy();
+    sdl::WindowOptions o;
+    o.offscreen = true;
+    o.pictures = game_art::Pictures();
+    sdl::SdlBackend backend(o);
+    if (!backend.IsOpen()) {
+        state.SkipWithError(backend.Error().c_str());
+        return;
+    }
+    World::Get().SetBackend(&backend);
+    Scenes::Load(strategyscene::kScene);
+    World::Get().RunFrames(3, 1.0f / 60);   // the load, the starts, one frame drawn and uploaded
+    for (auto _ : state) backend.Render();
+    World::ResetForTests();
+    World::Get().SetBackend(nullptr);
+    Informations::Reset();
+    ResetGameStatics();
+}
+BENCHMARK(FrameOfTheCampaignMapWith48Flags)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // A picture of any scene of the game as a player sees it, drawn offscreen by the window backend:
 //   scene_shot [--scenario I] [--king K] [--save FILE] [--camera X,Y] [--first-entry] [--seed S]
-//              [--taps "FRAME:X,Y;FRAME:back;..."] --scene NAME --frames N --out FILE.png
+//              [--taps "FRAME:X,Y;FRAME:back;..."] [--zoom Z] --scene NAME --frames N --out FILE.png
 // The world is scenario I (0..4, default 1) for king K (default 0; -1 for none), or the save FILE,
 // loaded through the save reader from a temporary data folder (then --scenario and --king are not
 // used). --camera sets the campaign camera, --first-entry makes this the first campaign entry of a
@@ -9,6 +9,7 @@
 // frame 1 loads the scene, frame 2 is its first update, and the last frame is written.
 // A tap at FRAME presses at design point X,Y (the screen's centre is 0,0, y up) in that frame and
 // releases in the next; "back" is the back key. Taps go through the window's own event queue.
+// --zoom Z (1..4) draws into a window Z times 640x480, for a close look.
 // A fault prints one line and exits with 1.
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kWindowWidth = 640, kWindowHeight = 480;
+constexpr int kDesignWidth = 640, kDesignHeight = 480;
 
 struct Tap {
     bool back = false;
@@ -56,6 +57,7 @@ struct Options {
     bool firstEntry = false;
     std::optional<unsigned> seed;
     std::multimap<int, Tap> taps;   // by frame
+    int zoom = 1;
     std::string scene;
     int frames = 0;
     std::string out;
@@ -122,7 +124,7 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             continue;
         }
         if (a != "--scenario" && a != "--king" && a != "--save" && a != "--camera" && a != "--seed" && a != "--taps" &&
-            a != "--scene" && a != "--frames" && a != "--out") {
+            a != "--zoom" && a != "--scene" && a != "--frames" && a != "--out") {
             error = "unknown argument " + a;
             return std::nullopt;
         }
@@ -148,6 +150,9 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             o.seed = unsigned(n);
         } else if (a == "--taps") {
             if (!ParseTaps(v, o.taps, error)) return std::nullopt;
+        } else if (a == "--zoom") {
+            if (!ParseInt(v, n) || n < 1 || n > 4) return error = "--zoom takes 1..4, not " + v, std::nullopt;
+            o.zoom = n;
         } else if (a == "--scene") {
             o.scene = v;
         } else if (a == "--frames") {
@@ -212,7 +217,9 @@ bool PrepareWorld(const Options& o, std::string& error) {
 // Queues the frame's taps as the window would deliver them: a press in its frame, the release in the next.
 void QueueInput(const Options& o, int frame) {
     using namespace engine::sdl::synthetic;
-    auto window = [](const Tap& t) { return std::pair<int, int>{int(t.x + kWindowWidth / 2), int(kWindowHeight / 2 - t.y)}; };
+    auto window = [&o](const Tap& t) {
+        return std::pair<int, int>{int((t.x + kDesignWidth / 2) * float(o.zoom)), int((kDesignHeight / 2 - t.y) * float(o.zoom))};
+    };
     auto [begin, end] = o.taps.equal_range(frame - 1);
     for (auto it = begin; it != end; ++it) {
         if (it->second.back) {
@@ -240,7 +247,7 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options = Parse(argc, argv, error);
     if (!options) return Fail(error + " (usage: scene_shot [--scenario I] [--king K] [--save FILE] [--camera X,Y] "
-                                      "[--first-entry] [--seed S] [--taps \"FRAME:X,Y;...\"] --scene NAME --frames N --out FILE.png)");
+                                      "[--first-entry] [--seed S] [--taps \"FRAME:X,Y;...\"] [--zoom Z] --scene NAME --frames N --out FILE.png)");
     const Options& o = *options;
     engine::Assets::SetExecutablePath(argv[0]);
     DataFolder data;
@@ -252,8 +259,8 @@ int main(int argc, char** argv) {
     game_art::RegisterCampaignMap(CampaignMap::Instance());
     engine::sdl::WindowOptions window;
     window.offscreen = true;
-    window.width = kWindowWidth;
-    window.height = kWindowHeight;
+    window.width = kDesignWidth * o.zoom;
+    window.height = kDesignHeight * o.zoom;
     window.pictures = game_art::Pictures();
     engine::sdl::SdlBackend backend(window);
     if (!backend.IsOpen()) return Fail(backend.Error());

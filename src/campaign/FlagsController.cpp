@@ -55,7 +55,8 @@ void FlagsController::SetFlag(int cityIdx) {
     }
     const int n = GetFlagNumber(city->king);
     if (n < 0) return;
-    flags[size_t(cityIdx)]->Play(kClipPrefix + std::to_string(n));
+    // Each city from its own frame, so the banners do not wave in step.
+    flags[size_t(cityIdx)]->Play(kClipPrefix + std::to_string(n), cityIdx % 4);
     picture->visible = true;
 }
 

@@ -37,7 +37,7 @@ constexpr Color kGreyInk{0.45f, 0.40f, 0.34f, 1};
 
 // A flag's picture and its pick area: the pole at the anchor, the cloth to its right.
 constexpr float kFlagWidth = 32, kFlagHeight = 28;
-constexpr float kCityLabelSize = 13;
+constexpr float kCityLabelSize = 14;
 
 GameObject* Obj(const std::string& name, GameObject* parent, Vec3 pos) {
     GameObject* o = GameObject::Create(name, parent);
