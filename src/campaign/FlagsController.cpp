@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "state/CampaignMap.h"
 #include "state/Informations.h"
 #include "state/ZhongWen.h"
 #include "ui/WidgetInput.h"
@@ -37,7 +38,10 @@ void FlagsController::Start() {
         if (engine::Sprite* picture = Picture(c)) picture->depth = DepthAt(at.y);
         engine::GameObject* label = engine::Templates::Instantiate(cityLabelPrefab, at, o);
         if (!label) continue;
-        label->localPosition = kLabelOffset;
+        // Under the city's mark, clear of the banner, which stands above or beside it.
+        const CampaignMap& map = CampaignMap::Instance();
+        const engine::Vec3 city = map.IsEmpty() ? at : map.GetCityPos(c);
+        label->localPosition = {city.x - at.x + kLabelOffset.x, city.y - at.y + kLabelOffset.y, kLabelOffset.z};
         for (auto* text : label->GetComponentsInChildren<engine::SpriteFont>(true)) {
             text->SetText(zw.GetCityName(c));
             text->depth += DepthAt(label->Position().y);

@@ -11,7 +11,7 @@ class FlagsController : public engine::Component {
 public:
     static constexpr const char* kTag = "CityFlags";
     static constexpr const char* kClipPrefix = "Flag";      // + the flag number 1..30
-    static constexpr engine::Vec3 kLabelOffset{8, -8, 0};   // the name below-right of the pole's foot
+    static constexpr engine::Vec3 kLabelOffset{0, -17, 0};   // the name centred under the city's mark
 
     // Set by the scene: by city, each flag a sprite with a clip and a box collider.
     std::vector<engine::Ref<engine::SpriteAnimation>> flags;

@@ -79,7 +79,7 @@ MenuDisplayAnim* Slide(GameObject* o) {
 GameObject* MakeCityLabel() {
     GameObject* o = GameObject::Create("CityLabel");
     // Depths here are offsets: the flags add the map depth of the label's place.
-    ShadowedText(o, "", kCityLabelSize, Pivot::Left, 1);
+    ShadowedText(o, "", kCityLabelSize, Pivot::Center, 1);
     return o;
 }
 
