@@ -40,7 +40,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> cityPoints;    // by city: the node standing for it
 
     // The neighbouring cities of a city, in the order the computer kings try
-    // them; empty outside 0..47.
+    // them; empty outside 0..47. The table is state's (CityNeighbours).
     static std::span<const int> GetCityNearbyIdx(int city);
 
     engine::Vec3 GetCityPos(int city) const;                  // the city's node; zero outside the cities
