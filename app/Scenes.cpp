@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "StandInScenes.h"
+#include "battle/SGScene.h"
 #include "campaign/StrategyScene.h"
 #include "editor/CMTemplates.h"
 #include "ui/UiKit.h"
@@ -9,7 +10,8 @@
 void RegisterGameScenes() {
     uikit::RegisterTemplates();   // portraits, item pictures, the click trail's sparks
     cmtemplates::RegisterCheatMaker();   // the scenario editor: "CheatMaker" and its templates
-    // The campaign map, and the title, internal affairs and duel selection that stand in around it.
+    // The campaign map, and the title and internal affairs that stand in around it.
     strategyscene::RegisterStrategy();
     RegisterStandInScenes();
+    sgscene::RegisterSelectGeneralToWar();   // the duel selection: "SelectGeneralToWar" and its rows
 }

@@ -1,4 +1,4 @@
-// StandInScenes.cpp: the title, the internal affairs and the duel selection, until they are built.
+// StandInScenes.cpp: the title and the internal affairs, until they are built.
 #include "StandInScenes.h"
 
 #include <string>
@@ -26,9 +26,7 @@ namespace {
 
 constexpr const char* kTitleScene = "StartScene";
 constexpr const char* kInternalAffairsScene = "InternalAffairs";
-constexpr const char* kWarScene = "SelectGeneralToWar";
 constexpr int kInternalAffairsBuildIndex = 3;
-constexpr int kWarBuildIndex = 5;
 
 constexpr const char* kNewGame = "新游戏";
 constexpr int kNewGameScenario = 1;   // MOD02
@@ -92,25 +90,6 @@ void BuildInternalAffairsStandIn() {
                 strategyscene::kScene);
 }
 
-std::string ArmyLine(const std::shared_ptr<ArmyInfo>& army, const std::string& suffix) {
-    return (army ? ZhongWen::Instance().GetGeneralName(army->commander) : std::string()) + suffix;
-}
-
-// The war as the map handed it over; back to the title, for the armies still stand in contact.
-void BuildWarStandIn() {
-    using War = SelectGeneralToWarStatics;
-    const ZhongWen& zw = ZhongWen::Instance();
-    const std::string city = zw.GetCityName(War::cityAttacked) + zw.chengTarget;
-    std::vector<std::string> lines;
-    switch (War::mode) {
-        case War::FieldBattle: lines = {zw.wojun + ArmyLine(War::mine, zw.budui), zw.zaoyu, ArmyLine(War::enemy, zw.jun)}; break;
-        case War::CityDefence: lines = {city, zw.zaodao, ArmyLine(War::enemy, zw.jun) + zw.degongji}; break;
-        case War::CityAssault: lines = {zw.wojun + ArmyLine(War::mine, zw.budui), zw.gongji, city}; break;
-        default: break;
-    }
-    BuildNotice(lines, kTitleScene);
-}
-
 }  // namespace
 
 void StartNewGame() {
@@ -125,5 +104,4 @@ void StartNewGame() {
 void RegisterStandInScenes() {
     engine::Scenes::Register(kTitleScene, 0, BuildPlaceholderTitle);
     engine::Scenes::Register(kInternalAffairsScene, kInternalAffairsBuildIndex, BuildInternalAffairsStandIn);
-    engine::Scenes::Register(kWarScene, kWarBuildIndex, BuildWarStandIn);
 }

@@ -17,6 +17,8 @@ namespace {
 
 using War = SelectGeneralToWarStatics;
 
+constexpr int kMaxPickDraws = 1000;
+
 // The list as stored, with the commander (or prefect) moved to the front when he is in it.
 std::vector<int> CommanderFirst(const std::vector<int>& generals, int commander) {
     std::vector<int> out;
@@ -189,10 +191,16 @@ bool PickLeftGeneral() {
     const int n = std::min(int(War::leftGenerals.size()), int(War::leftFailFlag.size()));
     if (!std::any_of(War::leftFailFlag.begin(), War::leftFailFlag.begin() + n, [](bool f) { return !f; }))
         return false;
-    // Drawn again until an unbeaten one comes up, as often as it takes.
-    do {
-        War::leftSelectIdx = engine::Random::Range(0, n);
-    } while (War::leftSelectIdx < 0 || War::leftSelectIdx >= n || War::leftFailFlag[size_t(War::leftSelectIdx)]);
+    // Drawn again until an unbeaten one comes up. A source that keeps giving beaten ones (a
+    // broken or scripted one: a fair draw misses a thousand times in a row never) gets the first.
+    for (int tries = 0; tries < kMaxPickDraws; ++tries) {
+        const int k = engine::Random::Range(0, n);
+        if (k >= 0 && k < n && !War::leftFailFlag[size_t(k)]) {
+            War::leftSelectIdx = k;
+            return true;
+        }
+    }
+    War::leftSelectIdx = int(std::find(War::leftFailFlag.begin(), War::leftFailFlag.end(), false) - War::leftFailFlag.begin());
     return true;
 }
 
