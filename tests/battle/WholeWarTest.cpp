@@ -4,6 +4,7 @@
 
 #include "DuelScene.h"
 #include "battle/SGGeneralsListController.h"
+#include "battle/SGMenuPanels.h"
 #include "battle/SGPanels.h"
 #include "engine/World.h"
 #include "state/Informations.h"
@@ -90,6 +91,125 @@ TEST_F(WholeWar, AWonFieldBattleEndsOnTheCampaignMapWithTheCaptiveTakenOnce) {
     EXPECT_EQ(strategyScenes, 1);
     EXPECT_EQ(random.Remaining(), 0);
     EXPECT_FALSE(random.Exhausted());
+}
+
+TEST_F(WholeWar, ALostDefenceGivesUpTheCityAndNamesTheCaptives) {
+    AnnounceCityDefence();
+    random.Push(0);
+    Enter();
+    EXPECT_EQ(War::rightGenerals, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(War::mineCommander, 1);
+    EXPECT_EQ(LabelText(RightCard()->cityDefense), "300");
+
+    // 1 is taken; the winner 14 may be drawn again.
+    for (int r : {99, 0}) random.Push(r);
+    Fight(War::RightLost);
+    EXPECT_EQ(DialogueText(), zw.wozhanbai);
+    EXPECT_EQ(Dialogue()->headSelct.Get()->go.Get()->name, "Head002");   // the beaten general speaks
+    NextDialogue();
+    EXPECT_EQ(War::leftSelectIdx, 0);
+    // The beaten one keeps only information and retreat.
+    for (int i = 0; i < SelectGeneralToWarController::MenuCount; ++i)
+        EXPECT_EQ(Menu(i)->IsEnabled(), i >= SelectGeneralToWarController::Information) << i;
+
+    // The monarch 0, whose king holds a city, cannot be taken at his first defeat; 14 levels up.
+    Tap(engine::Vec3{218, 168 - 73, 0});
+    EXPECT_EQ(War::rightSelectIdx, 1);
+    for (int i = 0; i < SelectGeneralToWarController::MenuCount; ++i) EXPECT_TRUE(Menu(i)->IsEnabled()) << i;
+    for (int r : {1, 1, 99, 0}) random.Push(r);
+    Fight(War::RightLost);
+    EXPECT_EQ(DialogueText(), zw.henyihan);
+    EXPECT_EQ(General(0).escape, 1);
+    NextDialogue();
+
+    Tap(engine::Vec3{218, 168 - 2 * 73, 0});
+    random.Push(99);
+    Fight(War::RightLost);
+    EXPECT_EQ(War::warResult, War::RightLost);
+    EXPECT_EQ(DialogueText(), zw.wojunzhanbai);
+    NextDialogue();
+    EXPECT_EQ(DialogueText(), Name(1) + zw.beifulule + zw.tanhao);
+    NextDialogue();
+    EXPECT_EQ(DialogueText(), Name(2) + zw.beifulule + zw.tanhao);
+    random.Push(0);   // the fleeing monarch's one unowned neighbour
+    NextDialogue(1.2);
+
+    EXPECT_EQ(strategyScenes, 1);
+    const CityInfo& city = *Informations::Instance().GetCityInfo(kPlayerCity);
+    EXPECT_EQ(city.king, 1);
+    EXPECT_EQ(city.generals, (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(city.prisons, (std::vector<int>{2, 1, 8}));
+    const ArmyInfo& fled = *Informations::Instance().armys.back();
+    EXPECT_EQ(fled.generals, (std::vector<int>{0}));
+    EXPECT_EQ(fled.cityTo, 0);
+    EXPECT_EQ(random.Remaining(), 0);
+    EXPECT_FALSE(random.Exhausted());
+}
+
+TEST_F(WholeWar, ARetreatGivesUpTheCapturedGeneralAndTheArmyFleesHome) {
+    AnnounceFieldBattle();
+    random.Push(1);
+    Enter();
+    for (int r : {99, 1}) random.Push(r);
+    Fight(War::RightLost);
+    NextDialogue();
+
+    Click(SelectGeneralToWarController::Retreat);
+    ASSERT_TRUE(Ctrl()->retreatConfirm.Get()->gameObject()->ActiveSelf());
+    Tap(Ctrl()->retreatConfirm.Get()->okButton.Get()->gameObject());
+    EXPECT_EQ(War::warResult, War::RightLost);
+    EXPECT_EQ(DialogueText(), zw.qingkuangbumiao);
+    EXPECT_EQ(Ctrl()->ClosingSteps().size(), 2u);
+    for (int i = 0; i < SelectGeneralToWarController::MenuCount; ++i) EXPECT_FALSE(Menu(i)->IsEnabled()) << i;
+    NextDialogue();
+    EXPECT_EQ(DialogueText(), Name(4) + zw.beifulule + zw.tanhao);
+    NextDialogue(1.2);
+
+    EXPECT_EQ(strategyScenes, 1);
+    EXPECT_EQ(Enemy()->prisons, (std::vector<int>{8, 4}));
+    EXPECT_EQ(Enemy()->state, 2);
+    EXPECT_EQ(Mine()->generals, (std::vector<int>{3, 5}));
+    EXPECT_EQ(Mine()->commander, 5);   // the strongest left
+    EXPECT_EQ(Mine()->cityTo, kPlayerCity);
+    EXPECT_EQ(Mine()->money, 100);
+    EXPECT_EQ(random.Remaining(), 0);
+}
+
+TEST_F(WholeWar, AWarAgainstAnEmptyCityEndsAtOnce) {
+    Informations::Instance().GetCityInfo(kEnemyCity)->generals.clear();
+    AnnounceCityAssault();
+    Enter();
+    EXPECT_EQ(Ctrl()->state, State::WarOver);
+    EXPECT_EQ(DialogueText(), zw.wojundahuoquansheng);
+    EXPECT_EQ(LabelText(Ctrl()->leftGeneralInfo.Get()->generalName), "");
+    EXPECT_EQ(LabelText(Ctrl()->leftGeneralInfo.Get()->terrain), "");
+    EXPECT_TRUE(Columns()->leftGeneralsList.empty());
+    EXPECT_FALSE(Columns()->rightBlink.Get()->ActiveSelf());
+    EXPECT_EQ(random.Draws(), 0);
+    NextDialogue(1.2);
+    EXPECT_EQ(strategyScenes, 1);
+    const CityInfo& city = *Informations::Instance().GetCityInfo(kEnemyCity);
+    EXPECT_EQ(city.king, 0);
+    EXPECT_EQ(city.generals, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(city.prisons, (std::vector<int>{7}));
+    EXPECT_EQ(General(7).prisonerIdx, 0);   // king 0's own man, held where king 0 now rules
+    EXPECT_EQ(random.Draws(), 0);
+}
+
+TEST_F(WholeWar, ADrawMarksNobodyShowsNothingAndTheComputerDrawsAgain) {
+    AnnounceFieldBattle();
+    random.Push(0);
+    Enter();
+    const std::string before = Fingerprint();
+    random.Push(2);
+    Fight(War::DuelDraw);
+    EXPECT_EQ(Ctrl()->state, State::Menu);
+    EXPECT_EQ(DialogueText(), "");
+    EXPECT_EQ(War::leftFailFlag, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(War::rightFailFlag, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(War::leftSelectIdx, 2);
+    EXPECT_EQ(Fingerprint(), before);
+    EXPECT_TRUE(Menu(SelectGeneralToWarController::ToWar)->IsEnabled());
 }
 
 }  // namespace
