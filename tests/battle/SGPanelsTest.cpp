@@ -155,8 +155,8 @@ TEST_F(SGPanels, TheFormationPanelOffersOwnedFormationsMarksTheCurrentOneAndChan
     // The back key: ignored while the panel slides in, then it closes with nothing changed.
     Click(Ctl::Formation, 2);
     PressBack(2);
-    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
     WaitSlides();
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
     PressBack();
     WaitSlides();
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
