@@ -15,47 +15,8 @@
 #include "engine/Storage.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SyntheticEvents.h"
 #include "state/MODLoadController.h"
-
-namespace {
-
-constexpr float kStep = 1.0f / 60.0f;
-
-class Shooter {
-public:
-    explicit Shooter(engine::sdl::SdlBackend& backend) : backend(backend) {}
-
-    void Run(int frames) { engine::World::Get().RunFrames(frames, kStep); }
-
-    // A tap at a design point (the origin in the middle, y up), then time for what it starts.
-    void Tap(float x, float y, int framesAfter = 40) {
-        const int wx = int(x + 320), wy = int(240 - y);
-        engine::sdl::synthetic::MouseMove(wx, wy);
-        Run(1);
-        engine::sdl::synthetic::MouseButton(engine::sdl::synthetic::Button::Left, true, wx, wy);
-        Run(2);
-        engine::sdl::synthetic::MouseButton(engine::sdl::synthetic::Button::Left, false, wx, wy);
-        Run(framesAfter);
-    }
-
-    bool Shot(const std::string& path) {
-        backend.CaptureNextFrame();
-        Run(1);
-        auto image = backend.TakeCapture();
-        if (!image || !game_art::SavePng(*image, path)) {
-            std::fprintf(stderr, "editor_shot: could not write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("%s\n", path.c_str());
-        return true;
-    }
-
-private:
-    engine::sdl::SdlBackend& backend;
-};
-
-}  // namespace
+#include "Shooter.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -83,7 +44,7 @@ int main(int argc, char** argv) {
     }
     engine::World::Get().SetBackend(&backend);
     engine::Scenes::Load(cmtemplates::kScene);
-    Shooter s(backend);
+    shot::Shooter s(backend, "editor_shot");
     s.Run(40);
     bool ok = s.Shot(out + "/editor_menu.png");
 

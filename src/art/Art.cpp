@@ -72,6 +72,7 @@ void EnsureBuiltins() {
         builtin::RegisterFrontEnd();
         builtin::RegisterDuelSelection();
         builtin::RegisterBattleScenery();
+        builtin::RegisterDuelPanels();
     });
 }
 

@@ -17,6 +17,8 @@
 //   "UI/Button/WxH/Normal"            lacquer button; ".../Held" pressed in, ".../Disabled" greyed
 //   "UI/TextBack/WxH"                 soft ink wash behind a line of text, fading out at its ends
 //   "UI/Paper/WxH"                    plain parchment ground for a whole screen
+//   "SG/Lacquer/WxH"                  dark lacquer panel with a gold rule: ground of the duel
+//                                      selection's menu and panels, under white captions
 //   "UI/DropDown/Field", ".../Frame"  a drop-down list's field (136x28, a tab with an arrow at its
 //                                      right end) and its open frame (136x212, dark lacquer)
 //   "UI/SliderTrack", "UI/SliderThumb" a slider's groove and the lacquer bar in it, 210x20, stretchable

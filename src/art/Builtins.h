@@ -28,6 +28,7 @@ void RegisterTickBoxes();     // TickBoxArt.cpp: list rows' tick boxes
 void RegisterFrontEnd();      // FrontEndArt.cpp: the title's and the end scenes' backdrops
 void RegisterDuelSelection(); // DuelSelectionArt.cpp: troop type icons, column rows, the selection blink
 void RegisterBattleScenery(); // BattleArt.cpp: the battlefield's sky, hills and ground; its display pieces
+void RegisterDuelPanels();     // SGPanelArt.cpp: the duel selection's dark lacquer panels, "SG/Lacquer/WxH"
 
 std::vector<std::string> EffectNames();
 std::vector<std::string> MusicNames();

@@ -164,7 +164,7 @@ SGSelectGeneralInfo* MakeCard(GameObject* parent, Vec3 pos, Color side) {
     head->localScale = {0.75f, 0.75f, 1};
     info->headSelect = head->AddComponent<GeneralsHeadSelect>();
     info->headSelect.Get()->depth = kPieceDepth + 2;
-    info->generalName = Text(card, "Name", {0, 12, 0}, "", 17, Pivot::Center, kPieceDepth + 1, side);
+    info->generalName = Text(card, "Name", {0, 14, 0}, "", 17, Pivot::Center, kPieceDepth + 1, side);
     const ZhongWen& zw = ZhongWen::Instance();
     const struct { engine::Ref<SpriteFont> SGSelectGeneralInfo::*field; std::string caption; } lines[] = {
         {&SGSelectGeneralInfo::level, zw.dengji},
@@ -175,11 +175,11 @@ SGSelectGeneralInfo* MakeCard(GameObject* parent, Vec3 pos, Color side) {
         {&SGSelectGeneralInfo::formation, UiCaptions::zhenxing},
         {&SGSelectGeneralInfo::position, SGCaptions::duilie},
     };
-    float y = -12;
+    float y = -8;
     for (const auto& l : lines) {
-        Text(card, "Caption", {-48, y, 0}, l.caption, 13, Pivot::Left, kPieceDepth + 1);
-        info->*l.field = Text(card, "Value", {48, y, 0}, "", 13, Pivot::Right, kPieceDepth + 1);
-        y -= 17;
+        Text(card, "Caption", {-46, y, 0}, l.caption, 13, Pivot::Left, kPieceDepth + 1);
+        info->*l.field = Text(card, "Value", {46, y, 0}, "", 13, Pivot::Right, kPieceDepth + 1);
+        y -= 16;
     }
     return info;
 }
@@ -262,7 +262,7 @@ SGGeneralsInfoController* MakeBrowser(GameObject* parent) {
     browser->generalsList = list;
 
     // The tabs, and the arrows that step through the list.
-    GameObject* information = Obj("Information", o, {0, 14, 0});
+    GameObject* information = Obj("Information", o, {0, 24, 0});
     const uikit::GeneralTabs tabs = uikit::MakeGeneralTabs(information, {});
     browser->information = information;
     browser->generalInfo = tabs.information;
@@ -270,12 +270,12 @@ SGGeneralsInfoController* MakeBrowser(GameObject* parent) {
     browser->arms = tabs.arms;
     browser->magic = tabs.magic;
     browser->equipment = tabs.equipment;
-    GameObject* arrows = SlidingPanel(information, "Arrows", {0, -208, 0});
+    GameObject* arrows = SlidingPanel(information, "Arrows", {0, -200, 0});   // under the tabs, over the menu
     arrows->SetActive(true);   // shown with the tabs; its slide moves it
-    Picture(arrows, "Ground", {}, kLacquer + Size(120, 34), 120, 34, kPanelDepth);
+    Picture(arrows, "Ground", {}, kLacquer + Size(110, 30), 110, 30, kPanelDepth);
     browser->arrow = arrows->GetComponent<MenuDisplayAnim>();
-    browser->leftArrow = SideArrow(arrows, "Left", true, {-36, 0, 0}, kPanelDepth + 1);
-    browser->rightArrow = SideArrow(arrows, "Right", false, {36, 0, 0}, kPanelDepth + 1);
+    browser->leftArrow = SideArrow(arrows, "Left", true, {-32, 0, 0}, kPanelDepth + 1);
+    browser->rightArrow = SideArrow(arrows, "Right", false, {32, 0, 0}, kPanelDepth + 1);
     information->SetActive(false);
     return browser;
 }
