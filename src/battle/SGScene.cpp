@@ -175,11 +175,12 @@ SGSelectGeneralInfo* MakeCard(GameObject* parent, Vec3 pos, Color side) {
         {&SGSelectGeneralInfo::formation, UiCaptions::zhenxing},
         {&SGSelectGeneralInfo::position, SGCaptions::duilie},
     };
-    float y = -8;
+    // Inside the ground's inner rule and above its corner marks.
+    float y = -4;
     for (const auto& l : lines) {
-        Text(card, "Caption", {-46, y, 0}, l.caption, 13, Pivot::Left, kPieceDepth + 1);
-        info->*l.field = Text(card, "Value", {46, y, 0}, "", 13, Pivot::Right, kPieceDepth + 1);
-        y -= 16;
+        Text(card, "Caption", {-42, y, 0}, l.caption, 13, Pivot::Left, kPieceDepth + 1);
+        info->*l.field = Text(card, "Value", {42, y, 0}, "", 13, Pivot::Right, kPieceDepth + 1);
+        y -= 14;
     }
     return info;
 }

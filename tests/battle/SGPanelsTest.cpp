@@ -328,5 +328,22 @@ TEST_F(SGPanels, TheSelectionFrameSwapsItsPicturesEveryTwentiethOfASecond) {
     EXPECT_EQ(blink->frame1.Get()->ActiveSelf(), first);
 }
 
+TEST_F(SGPanels, ARowsIconShowsItsTroopTypeAndNothingForATypeThatNamesNone) {
+    General(3).armsCur = 2048;   // a general without troops
+    General(4).armsCur = 0;
+    General(5).armsCur = 8;      // bow: frame 3
+    EnterWithPlayerSide(3, 0);
+    const auto icon = [&](int position) {
+        return Columns()->rightGeneralsList[size_t(position)].Get()->GetComponent<SGGeneralItem>()->arms.Get();
+    };
+    ASSERT_EQ(icon(2)->FrameCount(), 11);
+    for (int position : {0, 1, 2}) {
+        SCOPED_TRACE(position);
+        const auto* sprite = icon(position)->gameObject()->GetComponent<engine::Sprite>();
+        EXPECT_EQ(sprite->visible, position == 2);
+    }
+    EXPECT_EQ(icon(2)->CurrentFrame(), 3);
+}
+
 }  // namespace
 }  // namespace battletest
