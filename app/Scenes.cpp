@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "StandInScenes.h"
+#include "affairs/IAScene.h"
 #include "battle/SGScene.h"
 #include "campaign/StrategyScene.h"
 #include "editor/CMTemplates.h"
@@ -10,8 +11,8 @@
 void RegisterGameScenes() {
     uikit::RegisterTemplates();   // portraits, item pictures, the click trail's sparks
     cmtemplates::RegisterCheatMaker();   // the scenario editor: "CheatMaker" and its templates
-    // The campaign map, and the title and internal affairs that stand in around it.
     strategyscene::RegisterStrategy();
-    RegisterStandInScenes();
+    iascene::RegisterInternalAffairs();  // the yearly internal affairs: "InternalAffairs" and its templates
+    RegisterStandInScenes();             // the title, until it is built
     sgscene::RegisterSelectGeneralToWar();   // the duel selection: "SelectGeneralToWar" and its rows
 }

@@ -1,8 +1,8 @@
 #pragma once
-// StandInScenes.h: scenes that stand in until their screens are built: the title with its way to
-// a new game, and the internal affairs between two campaign years.
+// StandInScenes.h: the scene that stands in until its screen is built: the title with its way to
+// a new game.
 
-// "StartScene" (build index 0) and "InternalAffairs".
+// "StartScene" (build index 0).
 void RegisterStandInScenes();
 
 // A new game: scenario 2 (MOD02) for king 0, a fresh world, the calendar and the campaign set

@@ -21,6 +21,8 @@
 //                                      selection's menu and panels, under white captions
 //   "UI/DropDown/Field", ".../Frame"  a drop-down list's field (136x28, a tab with an arrow at its
 //                                      right end) and its open frame (136x212, dark lacquer)
+//   "UI/Board/WxH"                    the open frame's dark lacquer well at any size: the ground of
+//                                      light list rows and labels
 //   "UI/SliderTrack", "UI/SliderThumb" a slider's groove and the lacquer bar in it, 210x20, stretchable
 //   "Map/Campaign"                    the campaign map, opaque, at the map's extent (1280x960 for the
 //                                      shipped map, one pixel per map unit, the map's centre at the

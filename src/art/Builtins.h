@@ -19,7 +19,7 @@ void RegisterEffects();
 void RegisterMusic();
 void RegisterKitPictures();   // KitArt.cpp: the interface kit's panels and screen effects
 void RegisterTacticPieces();  // TacticArt.cpp: the pictures and clip frames of the tactic effects, "Magic/..."
-void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the slider's track and thumb
+void RegisterControlPictures();   // ControlsArt.cpp: the drop-down field and frame, the boards, the slider's and list's bars, the arrows
 void RegisterFigures();       // Soldiers.cpp, Generals.cpp: the battlefield's men, horses, flames and missiles
 void RegisterCampaignFlags(); // CampaignFlagsArt.cpp: the kings' waving banners, Flag1 .. Flag30
 void RegisterCampaignArmies();// CampaignArmiesArt.cpp: the troops on the map: march, flight, victory, camp

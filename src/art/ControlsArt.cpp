@@ -1,11 +1,12 @@
-// The widget kit's controls: the drop-down list's field and frame, the slider's and the list's
-// tracks and thumbs, and the arrow buttons of lists, sliders and pages.
+// The widget kit's controls: the drop-down list's field and frame, the boards of light rows, the
+// slider's and the list's tracks and thumbs, and the arrow buttons of lists, sliders and pages.
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "art/Builtins.h"
 #include "art/Canvas.h"
+#include "engine/Log.h"
 
 namespace art {
 
@@ -219,6 +220,16 @@ namespace builtin {
 void RegisterControlPictures() {
     AddPicture("UI/DropDown/Field", false, [](std::string_view n) -> std::optional<Image> { return DropField(136, 28, Seed(n)); });
     AddPicture("UI/DropDown/Frame", false, [](std::string_view n) -> std::optional<Image> { return DropFrame(136, 212, Seed(n)); });
+    // The same well at any size: the ground of light list rows and labels on a screen.
+    AddPicture("UI/Board/", true, [](std::string_view n) -> std::optional<Image> {
+        int w, h;
+        if (!ParseSize(n.substr(9), w, h)) {
+            engine::Log::Error("art::DrawPicture: bad size in '" + std::string(n) +
+                               "'; use UI/Board/WxH with W and H from 1 to 2048");
+            return std::nullopt;
+        }
+        return DropFrame(w, h, Seed(n));
+    });
     AddPicture("UI/SliderTrack", false, [](std::string_view) -> std::optional<Image> { return SliderTrack(210, 20); });
     AddPicture("UI/SliderThumb", false, [](std::string_view) -> std::optional<Image> { return SliderThumb(210, 20); });
     AddPicture("UI/ListTrack", false, [](std::string_view) -> std::optional<Image> { return SliderTrack(16, 240, true); });
