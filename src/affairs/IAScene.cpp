@@ -136,11 +136,11 @@ IAController* MakeMenu() {
     menu->commandsMenuAnim = AddSlide(commands, true, AnimType::InsertFromLeft);
 
     // The summary: its position is the portrait's reference; the card hangs around it.
-    GameObject* summary = Obj("KingInfo", menuObject, {112, 60});
+    GameObject* summary = Obj("KingInfo", menuObject, {112, 50});
     auto* king = summary->AddComponent<IAKingInfo>();
     const float cx = king->headPos.x;
-    Picture(summary, "Panel", {cx, -10}, PanelSprite(212, 350), 212, 350, kMenuDepth);
-    king->historyTime = Text(summary, "Year", {cx, 140}, "", 20, kInk, kMenuDepth + 1);
+    Picture(summary, "Panel", {cx, 5}, PanelSprite(212, 360), 212, 360, kMenuDepth);
+    king->historyTime = Text(summary, "Year", {cx, 156}, "", 20, kInk, kMenuDepth + 1);
     king->kingName = Text(summary, "KingName", {cx, -12}, "", 22, kInk, kMenuDepth + 1);
     const ZhongWen& zw = ZhongWen::Instance();
     const struct { IAKingInfo::Label* field; std::string caption; } rows[] = {
@@ -148,11 +148,11 @@ IAController* MakeMenu() {
         {&king->population, UiCaptions::renkou}, {&king->generalNum, zw.wujiang},
         {&king->soldierNum, UiCaptions::bingli},
     };
-    float y = -42;
+    float y = -38;
     for (const auto& row : rows) {
-        Text(summary, "Caption", {cx - 86, y}, row.caption, 17, kInk, kMenuDepth + 1, Pivot::Left);
-        *row.field = Text(summary, "Value", {cx + 86, y}, "", 17, kInk, kMenuDepth + 1, Pivot::Right);
-        y -= 26;
+        Text(summary, "Caption", {cx - 82, y}, row.caption, 17, kInk, kMenuDepth + 1, Pivot::Left);
+        *row.field = Text(summary, "Value", {cx + 82, y}, "", 17, kInk, kMenuDepth + 1, Pivot::Right);
+        y -= 24;
     }
     for (int k = 0; k < kKingHeadCount; ++k) king->kingsHead.push_back(KingHeadPath(k));
     for (int i = 0; i < 3; ++i) king->background[size_t(i)] = kBackgroundPrefix + std::to_string(i);

@@ -185,7 +185,7 @@ GeneralTabs MakeGeneralTabs(GameObject* parent, Vec3 pos) {
     GameObject* infoPanel = Panel(root, "Information", {-220, 0}, std::string(kTabSprite) + "/Information", 160, 360);
     auto* info = infoPanel->AddComponent<GIInformation>();
     info->headSelect = Portrait(infoPanel, {0, 110}, d);
-    info->generalName = Text(infoPanel, {0, 36}, "", 18, Pivot::Center, d, "Name");
+    info->generalName = Text(infoPanel, {0, 32}, "", 18, Pivot::Center, d, "Name");
     GameObject* captions = Make("Captions", infoPanel, {});
     const struct { engine::Ref<SpriteFont>* field; const std::string caption; } rows[] = {
         {&info->kingName, UiCaptions::junzhu}, {&info->job, UiCaptions::guanzhi}, {&info->level, zw.dengji},
@@ -193,10 +193,10 @@ GeneralTabs MakeGeneralTabs(GameObject* parent, Vec3 pos) {
         {&info->mana, zw.jili},                {&info->soldier, UiCaptions::bingli},
         {&info->experience, UiCaptions::jingyan}, {&info->equipment, UiCaptions::daoju},
     };
-    float y = 12;
+    float y = 14;   // the last row clears the frame's corner
     for (const auto& row : rows) {
         *row.field = Row(infoPanel, captions, 72, y, row.caption.c_str(), 15, d);
-        y -= 19;
+        y -= 18;
     }
     tabs.information = info;
 
@@ -266,11 +266,12 @@ KingInfoController* MakeKingSummary(GameObject* parent, Vec3 pos) {
     ctrl->head = Portrait(card, {0, 75}, d);
     ctrl->kingName = Text(card, {0, 0}, "", 20, Pivot::Center, d, "KingName");
     GameObject* captions = Make("Captions", card, {});
-    ctrl->cityNum = Row(card, captions, 84, -28, zw.chengshu.c_str(), 16, d);
-    ctrl->money = Row(card, captions, 84, -50, UiCaptions::jinqian, 16, d);
-    ctrl->population = Row(card, captions, 84, -72, UiCaptions::renkou, 16, d);
-    ctrl->generalNum = Row(card, captions, 84, -94, zw.wujiang.c_str(), 16, d);
-    ctrl->soldierNum = Row(card, captions, 84, -116, UiCaptions::bingli, 16, d);
+    // Rows close enough that the last clears the frame's corner.
+    ctrl->cityNum = Row(card, captions, 78, -24, zw.chengshu.c_str(), 16, d);
+    ctrl->money = Row(card, captions, 78, -44, UiCaptions::jinqian, 16, d);
+    ctrl->population = Row(card, captions, 78, -64, UiCaptions::renkou, 16, d);
+    ctrl->generalNum = Row(card, captions, 78, -84, zw.wujiang.c_str(), 16, d);
+    ctrl->soldierNum = Row(card, captions, 78, -104, UiCaptions::bingli, 16, d);
     return ctrl;
 }
 
