@@ -4,11 +4,13 @@
 #include <string>
 
 #include "campaign/CampaignCaptions.h"
+#include "campaign/CityPanels.h"
 #include "campaign/ChoiceTargetController.h"
 #include "campaign/FlagsController.h"
 #include "campaign/HistoryTimeController.h"
 #include "campaign/MainMenu.h"
 #include "campaign/MyPathfinding.h"
+#include "campaign/PanelParts.h"
 #include "campaign/StrategyController.h"
 #include "campaign/VictoryDialogController.h"
 #include "engine/Camera.h"
@@ -25,6 +27,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Pivot;
 using engine::Vec3;
+using namespace panelparts;
 
 namespace strategyscene {
 
@@ -32,46 +35,16 @@ namespace {
 
 constexpr Color kLabelInk{1.0f, 0.96f, 0.86f, 1};     // city names and the date over the map
 constexpr Color kShadowInk{0.08f, 0.05f, 0.03f, 0.9f};
-constexpr Color kPanelInk{0.16f, 0.10f, 0.05f, 1};    // on parchment
 constexpr Color kGreyInk{0.45f, 0.40f, 0.34f, 1};
 
 // A flag's picture and its pick area: the pole at the anchor, the cloth to its right.
 constexpr float kFlagWidth = 32, kFlagHeight = 28;
 constexpr float kCityLabelSize = 14;
 
-GameObject* Obj(const std::string& name, GameObject* parent, Vec3 pos) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->localPosition = pos;
-    return o;
-}
-
 // A line over the map: light text on a dark shadow one unit down and right.
 engine::SpriteFont* ShadowedText(GameObject* o, const std::string& text, float size, Pivot pivot, int depth) {
     engine::MakeLabel(o, "Shadow", {1, -1, 0}, text, size, kShadowInk, pivot, depth);
     return engine::MakeLabel(o, "Text", {}, text, size, kLabelInk, pivot, depth + 1);
-}
-
-// The kit's widgets draw at depth 0; on a panel they go above it.
-void RaiseDepth(GameObject* o, int by) {
-    for (auto* sprite : o->GetComponentsInChildren<engine::Sprite>(true)) sprite->depth += by;
-    for (auto* text : o->GetComponentsInChildren<engine::SpriteFont>(true)) text->depth += by;
-}
-
-ListController* ListOnPanel(GameObject* panel, Vec3 pos, int rows, float width, float size) {
-    ListController* list = widget::MakeList(panel, pos, rows, width, size);
-    RaiseDepth(list->gameObject(), uikit::kPanelDepth + 1);
-    list->itemPrefab = [row = list->itemPrefab] {
-        GameObject* o = row();
-        RaiseDepth(o, uikit::kPanelDepth + 1);
-        return o;
-    };
-    return list;
-}
-
-MenuDisplayAnim* Slide(GameObject* o) {
-    auto* anim = o->AddComponent<MenuDisplayAnim>();
-    anim->autoPlay = false;   // the loop slides it when it pauses and resumes
-    return anim;
 }
 
 // ---- templates ----
@@ -171,6 +144,7 @@ void BuildPanels(const Scene& s) {
     MakeDate(s);
     s.strategy->dialog = uikit::MakeDialogueBox(s.camera, {0, -165, 1});
     MakeTargetList(s);
+    BuildCityPanels(s);
     MakeMainMenu(s);
     uikit::MakeBackButton(s.camera, {276, 216, 1});
     uikit::MakeFadeCurtain(s.camera);

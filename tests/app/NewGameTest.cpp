@@ -4,6 +4,7 @@
 #include "app/Scenes.h"
 #include "app/StandInScenes.h"
 #include "campaign/ChoiceTargetController.h"
+#include "campaign/CityCommandsController.h"
 #include "campaign/StrategyController.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
@@ -53,11 +54,14 @@ TEST_F(NewGame, TheTitlesNewGameOpensTheSecondScenarioPausedOnKingZerosMonarchsC
     EXPECT_TRUE(info.armys.empty());
     const int monarchCity = info.GetGeneralInfo(info.GetKingInfo(0)->generalIdx)->city;
     auto* loop = engine::GameObject::FindWithTag(StrategyController::kTag)->GetComponent<StrategyController>();
+    // One target: its city panel opens at once, without the list.
     ChoiceTargetController* targets = loop->choiceTarget.Get();
-    ASSERT_EQ(targets->GetCount(), 1);
-    const auto target = std::any_cast<ChoiceTargetController::TargetData>(targets->targetList->GetListItem(0)->GetItemData());
-    EXPECT_EQ(target.type, ChoiceTargetController::kCity);
-    EXPECT_EQ(std::any_cast<int>(target.data), monarchCity);
+    EXPECT_EQ(targets->GetCount(), 0);
+    EXPECT_FALSE(targets->gameObject()->ActiveSelf());
+    CityCommandsController* city = targets->cityCmdCtrl.Get();
+    ASSERT_TRUE(city);
+    EXPECT_TRUE(city->gameObject()->ActiveSelf());
+    EXPECT_EQ(city->cityIdx, monarchCity);
 }
 
 }  // namespace

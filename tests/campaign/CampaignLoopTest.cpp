@@ -129,20 +129,27 @@ TEST_F(CampaignLoop, TheMenuOpensAtThePointerWithinReachOfTheCamera) {
 TEST_F(CampaignLoop, ATapListsTheLowestCityUnderItThenEveryArmyWithOneClickAndElseOpensTheMenu) {
     world.Set("City", 20, "King", "-1");
     Enter();
-    // City 9's flag moved onto city 4's: both are hit, the lower index is listed.
+    // City 9's flag moved onto city 4's: both are hit, the lower index is taken. Alone, it opens
+    // its panel without the list.
     Flags()->flags[9]->gameObject()->SetPosition(Flags()->flags[4]->gameObject()->Position());
     TapAt(FlagPoint(4));
-    EXPECT_EQ(Targets()->GetCount(), 1);
-    EXPECT_EQ(Row(0), ChoiceTargetController::CityRowText(4));
+    EXPECT_EQ(Targets()->GetCount(), 0);
+    EXPECT_FALSE(Targets()->gameObject()->ActiveSelf());
+    EXPECT_TRUE(CityPanel()->gameObject()->ActiveSelf());
+    EXPECT_EQ(CityPanel()->cityIdx, 4);
     EXPECT_EQ(backend.sound.PlayCount(StrategyController::kClickSound), 1);
-    TapAt(OpenGround());
-    EXPECT_EQ(Targets()->GetCount(), 0);   // closed and cleared
+    Seconds(0.5);
+    Back();
+    Seconds(0.25);
+    ASSERT_EQ(State(), StrategyController::State::Normal);
 
     // A city without an owner shows no flag, but a tap on its place finds it.
     EXPECT_FALSE(Flags()->flags[20]->gameObject()->GetComponent<engine::Sprite>()->visible);
     TapAt(FlagPoint(20));
-    EXPECT_EQ(Row(0), ChoiceTargetController::CityRowText(20));
-    TapAt(OpenGround());
+    EXPECT_EQ(CityPanel()->cityIdx, 20);
+    Seconds(0.5);
+    Back();
+    Seconds(0.25);
 
     // Armies whose flags stand there follow the city, in the army list's order.
     const Vec3 flagFoot = Flags()->flags[4]->gameObject()->Position() - Vec3{0, 24, 0};
@@ -152,9 +159,11 @@ TEST_F(CampaignLoop, ATapListsTheLowestCityUnderItThenEveryArmyWithOneClickAndEl
     std::swap(Info().armys[1], Info().armys[2]);               // `first` before `second` in the list
     TapAt(FlagPoint(4));
     ASSERT_EQ(Targets()->GetCount(), 3);
+    EXPECT_EQ(Row(0), ChoiceTargetController::CityRowText(4));
     EXPECT_EQ(Row(1), ChoiceTargetController::ArmyRowText(first->commander));
     EXPECT_EQ(Row(2), ChoiceTargetController::ArmyRowText(second->commander));
-    TapAt(OpenGround());
+    Back();
+    Seconds(0.25);
 
     backend.sound.Clear();
     TapAt(OpenGround());
@@ -203,18 +212,21 @@ TEST_F(CampaignLoop, APausedMapKeepsThePartOfAHalfSecondAlreadyRunAndTheDialogue
     EXPECT_EQ(Info().GetCityInfo(1)->reservist, 1);
 }
 
-TEST_F(CampaignLoop, ANewGameOpensPausedOnTheMonarchsCityAndRunsOnceTheListCloses) {
+TEST_F(CampaignLoop, ANewGameOpensPausedOnTheMonarchsCityPanelAndRunsOnceItIsLeft) {
     StrategyStatics::isFirstEnter = true;
     world.Set("General", 0, "City", "1").Set("City", 1, "King", "0");   // the monarch in his second city
     Enter();
     EXPECT_FALSE(StrategyStatics::isFirstEnter);
     EXPECT_EQ(State(), StrategyController::State::Pause);
-    ASSERT_EQ(Targets()->GetCount(), 1);
-    EXPECT_EQ(Row(0), ChoiceTargetController::CityRowText(1));
-    EXPECT_TRUE(Targets()->gameObject()->ActiveSelf());
-    TapAt(OpenGround());
-    EXPECT_EQ(State(), StrategyController::State::Normal);
+    EXPECT_EQ(Targets()->GetCount(), 0);
     EXPECT_FALSE(Targets()->gameObject()->ActiveSelf());
+    ASSERT_TRUE(CityPanel()->gameObject()->ActiveSelf());
+    EXPECT_EQ(CityPanel()->cityIdx, 1);
+    Seconds(0.5);
+    Back();
+    Seconds(0.25);
+    EXPECT_EQ(State(), StrategyController::State::Normal);
+    EXPECT_FALSE(CityPanel()->gameObject()->ActiveSelf());
 }
 
 TEST_F(CampaignLoop, AFirstEntryWithNothingToOfferLeavesTheMapAsItWouldBe) {
@@ -261,8 +273,10 @@ TEST_F(CampaignLoop, WithoutAPlayerTheFirstEntryAndTheEndTestsDoNothing) {
     EXPECT_FALSE(Dialog()->headSelct->go);
 }
 
-TEST_F(CampaignLoop, TheTargetListAndTheMenuCloseOnATapOrTheBackKeyAndTheMapRuns) {
+TEST_F(CampaignLoop, TheMenuClosesOnATapOrTheBackKeyTheTargetListOnTheBackKeyAndTheMapRuns) {
     Enter();
+    const Vec3 flagFoot = Flags()->flags[2]->gameObject()->Position() - Vec3{0, 24, 0};
+    AddArmy(1, 1, flagFoot);   // the city and an army: the list shows
     for (bool backKey : {false, true}) {
         for (bool menu : {false, true}) {
             SCOPED_TRACE(testing::Message() << (menu ? "menu" : "list") << (backKey ? ", back key" : ", tap"));
@@ -272,9 +286,14 @@ TEST_F(CampaignLoop, TheTargetListAndTheMenuCloseOnATapOrTheBackKeyAndTheMapRuns
             ASSERT_TRUE(panel->ActiveSelf());
             Step(4);   // open, it waits
             ASSERT_TRUE(panel->ActiveSelf());
-            if (backKey) {
-                backend.PressKey(engine::Key::Escape);
-                Step(2);
+            if (!menu && !backKey) {
+                TapAt(OpenGround());   // a tap beside the rows picks nothing
+                EXPECT_TRUE(panel->ActiveSelf());
+                EXPECT_EQ(State(), StrategyController::State::Pause);
+            }
+            if (backKey || !menu) {
+                Back();
+                Seconds(0.25);
             } else {
                 TapAt(OpenGround());
             }
@@ -282,6 +301,7 @@ TEST_F(CampaignLoop, TheTargetListAndTheMenuCloseOnATapOrTheBackKeyAndTheMapRuns
             EXPECT_EQ(State(), StrategyController::State::Normal);
             EXPECT_FALSE(Menu()->ActiveSelf());   // the closing tap opened nothing
             EXPECT_EQ(Loop()->hTimeCtrl->type, Anim::InsertFromLeft);
+            Seconds(0.5);   // the list's slide ends
         }
     }
 }

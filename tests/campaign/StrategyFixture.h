@@ -8,6 +8,7 @@
 
 #include "campaign/ArmyController.h"
 #include "campaign/ChoiceTargetController.h"
+#include "campaign/CityCommandsController.h"
 #include "campaign/FlagsController.h"
 #include "campaign/HistoryTimeController.h"
 #include "campaign/StrategyController.h"
@@ -78,6 +79,7 @@ protected:
         return o ? o->GetComponent<HistoryTimeController>() : nullptr;
     }
     static ChoiceTargetController* Targets() { return Loop()->choiceTarget.Get(); }
+    static CityCommandsController* CityPanel() { return Targets()->cityCmdCtrl.Get(); }
     static DialogueController* Dialog() { return Loop()->dialog.Get(); }
     static engine::GameObject* Date() { return Loop()->hTimeCtrl->gameObject(); }
     static engine::GameObject* Menu() { return Loop()->mainMenuCtrl.Get(); }
@@ -97,6 +99,13 @@ protected:
     }
     // Game seconds of frames, in whole 1/64 s steps.
     void Seconds(double s) { Step(int(s * 64 + 0.5)); }
+    // The back key in the next frame, which is stepped.
+    void Back() {
+        backend.PressKey(engine::Key::Escape);
+        Step(1);
+    }
+    // A tap on a widget: `offset` from its object's place (a left-anchored label needs one).
+    void TapOn(const engine::GameObject* o, engine::Vec3 offset = {}) { TapAt(ScreenOf(o->Position() + offset)); }
 
     // Lets the dialogue box slide in, types it to its end with a tap, then presses once it is whole.
     void AnswerDialogue() {
