@@ -83,10 +83,10 @@ CityCommandsController* MakeCityCommands(GameObject* camera) {
         {&card->soldierNum, CampaignCaptions::shibing}, {&card->reservistNum, UiCaptions::yubeibing},
         {&card->prisonNum, CampaignCaptions::fulu},
     };
-    float y = -8;
+    float y = -2;
     for (const auto& row : rows) {
         *row.field = CaptionedValue(cardObject, row.caption, {0, y}, 146, 18, d);
-        y -= 21.5f;
+        y -= 21;
     }
     Slide(cardObject);
     ctrl->infoCtrl = card;
@@ -100,11 +100,11 @@ CCGeneralsInfoController* MakeGeneralsPages(GameObject* camera) {
     auto* pages = root->AddComponent<CCGeneralsInfoController>();
 
     // The list's own object slides, with its panel and well as children.
-    ListController* list = ListOnPanel(root, {-268, 126}, 8, 116, 20);
+    ListController* list = ListOnPanel(root, {-268, 100}, 8, 116, 20);
     GameObject* listObject = list->gameObject();
-    PanelBack(listObject, 200, 310, kDepth, {76, -110});
-    engine::MakeSprite(listObject, "Well", {60, -120}, "UI/DropDown/Frame", 136, 250, Pivot::Center, kDepth);
-    Title(listObject, {76, 20}, CampaignCaptions::wujiang, 150, 22, kDepth + 1);
+    PanelBack(listObject, 200, 330, kDepth, {70, -100});
+    engine::MakeSprite(listObject, "Well", {58, -116}, "UI/DropDown/Frame", 136, 258, Pivot::Center, kDepth);
+    Title(listObject, {58, 42}, CampaignCaptions::wujiang, 130, 22, kDepth + 1);
     Slide(listObject);
     pages->generalsList = list;
 
