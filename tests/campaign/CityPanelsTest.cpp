@@ -97,6 +97,30 @@ protected:
     void TapRow(const ListController* list, int i) { TapOn(list->GetListItem(i)->gameObject(), {12, 0, 0}); }
     std::string Label(const engine::Ref<engine::SpriteFont>& f) const { return f->text; }
 
+    // A second city panel, made after the announcement box so that the box steps first; the
+    // column, the card and every link move over to it.
+    void PanelAfterTheBox() {
+        CityCommandsController* old = CityPanel();
+        GameObject* root = GameObject::Create("LateCityCommands", old->gameObject()->Parent());
+        root->SetActive(false);
+        root->localPosition = old->gameObject()->localPosition;
+        auto* late = root->AddComponent<CityCommandsController>();
+        late->strCtrl = old->strCtrl;
+        late->cityCommands = old->cityCommands;
+        late->infoCtrl = old->infoCtrl;
+        late->kingDialog = old->kingDialog;
+        late->conscription = old->conscription;
+        late->generalsInfo = old->generalsInfo;
+        late->prefectAppointed = old->prefectAppointed;
+        late->commands = old->commands;
+        old->cityCommands->gameObject()->SetParent(root);
+        old->infoCtrl->gameObject()->SetParent(root);
+        Prefects()->ccCtrl = late;
+        Conscription()->cityCommandsCtrl = root;
+        Pages()->cityCommandsCtrl = root;
+        Targets()->cityCmdCtrl = late;
+    }
+
     int baseline = 0;
 };
 
@@ -502,7 +526,8 @@ TEST_F(CityPanels, AnAppointmentIsAnnouncedAndTheRowsWaitForTheBoxToClose) {
     const ZhongWen& zw = ZhongWen::Instance();
     EnterWorld();
     for (int again = 0; again < 2; ++again) {
-        SCOPED_TRACE(again ? "the same prefect again" : "a new prefect");
+        SCOPED_TRACE(again ? "the same prefect again, the box stepping first" : "a new prefect, the panel stepping first");
+        if (again) PanelAfterTheBox();
         OpenCity(kOwnNoKing);
         const std::array<bool, 5> enables = CityCommandsController::RowEnables(kOwnNoKing);
         Choose(CityCommandsController::kAppointPrefect);
@@ -520,9 +545,14 @@ TEST_F(CityPanels, AnAppointmentIsAnnouncedAndTheRowsWaitForTheBoxToClose) {
         ASSERT_TRUE(Shown(box));
         EXPECT_EQ(box->text, zw.ming + zw.GetGeneralName(chosen) + zw.wei + zw.GetCityName(kOwnNoKing) + zw.taishou);
         EXPECT_EQ(box->headSelct->go->name, GeneralsHeadSelect::HeadPath(0).substr(5));   // the monarch
-        Seconds(0.45);
-        // While it types, a row takes no tap; the release that completes the text keeps the box.
+        std::array<engine::Color, 5> looks;
+        for (int i = 0; i < 5; ++i) looks[size_t(i)] = RowObject(i)->GetComponent<engine::SpriteFont>()->colorTop;
+        Seconds(0.3);
+        ASSERT_TRUE(box->IsShowingText());
+        // While it types, a row takes no tap and keeps its look; the release that completes the
+        // text keeps the box.
         TapOn(RowObject(CityCommandsController::kConscription));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(RowObject(i)->GetComponent<engine::SpriteFont>()->colorTop, looks[size_t(i)]) << i;
         EXPECT_FALSE(box->IsShowingText());
         EXPECT_EQ(CityPanel()->state, CityState::AppointedPrefectMode);
         EXPECT_FALSE(Shown(Conscription()));
