@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 
+#include "campaign/CampaignCaptions.h"
 #include "engine/World.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
@@ -80,8 +81,9 @@ void CCGeneralsInfoController::ShowList() {
     Play(SlideOf(generalsList), Anim::InsertFromLeft);
 }
 
-void CCGeneralsInfoController::Open(int fromMode, const std::vector<int>& rows) {
+void CCGeneralsInfoController::Open(int fromMode, const std::vector<int>& rows, bool prisoners) {
     mode = fromMode;
+    if (engine::SpriteFont* t = title.Get()) t->SetText(prisoners ? CampaignCaptions::fulu : CampaignCaptions::wujiang);
     gameObject()->SetActive(true);
     ListController* list = generalsList.Get();
     if (!list) return;
@@ -91,20 +93,20 @@ void CCGeneralsInfoController::Open(int fromMode, const std::vector<int>& rows) 
 
 void CCGeneralsInfoController::AddGeneralsList(int cIdx) {
     const CityInfo* city = City(cIdx);
-    Open(kFromCity, city ? FirstAhead(city->generals, PlayerMonarch()) : std::vector<int>{});
+    Open(kFromCity, city ? FirstAhead(city->generals, PlayerMonarch()) : std::vector<int>{}, false);
 }
 
 void CCGeneralsInfoController::AddPrisonsList(int cIdx) {
     const CityInfo* city = City(cIdx);
-    Open(kFromCity, city ? city->prisons : std::vector<int>{});
+    Open(kFromCity, city ? city->prisons : std::vector<int>{}, true);
 }
 
 void CCGeneralsInfoController::AddArmyGeneralsList(const std::shared_ptr<ArmyInfo>& army) {
-    Open(kFromArmy, army ? FirstAhead(army->generals, army->commander) : std::vector<int>{});
+    Open(kFromArmy, army ? FirstAhead(army->generals, army->commander) : std::vector<int>{}, false);
 }
 
 void CCGeneralsInfoController::AddArmyPrisonsList(const std::shared_ptr<ArmyInfo>& army) {
-    Open(kFromArmy, army ? army->prisons : std::vector<int>{});
+    Open(kFromArmy, army ? army->prisons : std::vector<int>{}, true);
 }
 
 int CCGeneralsInfoController::RowGeneral(int row) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Sprites.h"
 #include "state/ArmyInfo.h"
 #include "ui/GeneralTabs.h"
 #include "ui/ImageButton.h"
@@ -35,6 +36,7 @@ public:
     engine::Ref<GIEquipment> equipment;
     engine::Ref<MenuDisplayAnim> arrow;
     engine::Ref<ImageButton> leftArrow, rightArrow;
+    engine::Ref<engine::SpriteFont> title;   // the list's caption: generals or prisoners
 
     int state = SelectGeneralMode;
     int mode = kFromCity;
@@ -62,7 +64,7 @@ protected:
 
 private:
     void InstallHandlers();
-    void Open(int fromMode, const std::vector<int>& rows);
+    void Open(int fromMode, const std::vector<int>& rows, bool prisoners);
     bool Wait();
     int RowGeneral(int row) const;
     void OnChangeGeneralInfo();

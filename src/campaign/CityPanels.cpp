@@ -43,9 +43,9 @@ GeneralsHeadSelect* FramedPortrait(GameObject* parent, Vec3 pos, int depth) {
 }
 
 // A title in light ink on a dark band.
-void Title(GameObject* parent, Vec3 pos, const std::string& text, int w, float size, int depth) {
+engine::SpriteFont* Title(GameObject* parent, Vec3 pos, const std::string& text, int w, float size, int depth) {
     engine::MakeSprite(parent, "TitleBack", pos, "UI/TextBack/" + Size(w, 34), float(w), 34, Pivot::Center, depth);
-    engine::MakeLabel(parent, "Title", pos, text, size, kLight, Pivot::Center, depth + 1);
+    return engine::MakeLabel(parent, "Title", pos, text, size, kLight, Pivot::Center, depth + 1);
 }
 
 engine::SpriteFont* Ink(GameObject* parent, const std::string& name, Vec3 pos, float size, Pivot pivot, int depth,
@@ -104,7 +104,7 @@ CCGeneralsInfoController* MakeGeneralsPages(GameObject* camera) {
     GameObject* listObject = list->gameObject();
     PanelBack(listObject, 200, 330, kDepth, {70, -100});
     engine::MakeSprite(listObject, "Well", {58, -116}, "UI/DropDown/Frame", 136, 258, Pivot::Center, kDepth);
-    Title(listObject, {58, 42}, CampaignCaptions::wujiang, 130, 22, kDepth + 1);
+    pages->title = Title(listObject, {58, 42}, CampaignCaptions::wujiang, 130, 22, kDepth + 1);
     Slide(listObject);
     pages->generalsList = list;
 

@@ -10,6 +10,7 @@
 #include "campaign/AppointedPrefectController.h"
 #include "campaign/CCGeneralsInfoController.h"
 #include "campaign/CCInformationController.h"
+#include "campaign/CampaignCaptions.h"
 #include "campaign/ConscriptionController.h"
 #include "state/ZhongWen.h"
 
@@ -498,6 +499,7 @@ TEST_F(CityPanels, ThePagesListTheMonarchFirstAndPageWithoutWrapping) {
     Choose(CityCommandsController::kPrisons);
     ASSERT_EQ(pages->generalsList->GetCount(), 1);
     EXPECT_EQ(std::any_cast<int>(pages->generalsList->GetListItem(0)->GetItemData()), kPrisoner);
+    EXPECT_EQ(Label(pages->title), CampaignCaptions::fulu);
     Back();
     Seconds(0.7);
     EXPECT_TRUE(Shown(CityPanel()));
