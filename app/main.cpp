@@ -7,6 +7,8 @@
 #include "Scenes.h"
 #include "Window.h"
 #include "engine/Assets.h"
+#include "engine/CurlHttp.h"
+#include "engine/Http.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     }
     engine::Assets::SetExecutablePath(argv[0]);
     RegisterGameScenes();
-    if (o.headless) return RunHeadless(o.frames);
-    return RunGameWindow(o.screenshot, o.frames);
+    // The remote ad switch's requests; the client outlives the frame loop and joins its threads.
+    engine::CurlHttpClient http;
+    engine::Http::SetClient(&http);
+    const int rc = o.headless ? RunHeadless(o.frames) : RunGameWindow(o.screenshot, o.frames);
+    engine::Http::SetClient(nullptr);
+    return rc;
 }

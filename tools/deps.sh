@@ -1,7 +1,7 @@
 # Sourced by ./play and ./test: installs the Debian packages the game needs,
 # saying nothing when all of them are already there.
 ZHULU_PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-libpugixml-dev libexpat1-dev nlohmann-json3-dev libcurl4-openssl-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+libpugixml-dev libexpat1-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 libcairo2-dev fonts-wqy-microhei"
 
 zhulu_install_deps() {

@@ -29,11 +29,12 @@ Vec2 Input::MousePosition() { return TheState().pointerPosition; }
 int Input::TouchCount() { return TheState().touchCount; }
 bool Input::GetKeyDown(Key key) { return TheState().keyDown[int(key)]; }
 bool Input::GetKey(Key key) { return TheState().keyHeld[int(key)]; }
+bool Input::GetKeyUp(Key key) { return TheState().keyUp[int(key)]; }
 
 void Input::ResetInputAxes() {
     auto& s = TheState();
     s.pointerDown = s.pointerUp = s.pointerHeld = s.rightDown = false;
-    for (int k = 0; k < int(Key::Count); ++k) s.keyDown[k] = s.keyHeld[k] = false;
+    for (int k = 0; k < int(Key::Count); ++k) s.keyDown[k] = s.keyHeld[k] = s.keyUp[k] = false;
 }
 
 void Input::SpreadQuickTaps() {

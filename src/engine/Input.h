@@ -17,6 +17,7 @@ struct InputState {
     bool rightDown = false;      // right button went down this frame
     bool keyDown[int(Key::Count)] = {};
     bool keyHeld[int(Key::Count)] = {};
+    bool keyUp[int(Key::Count)] = {};     // released this frame
 };
 
 class Input {
@@ -29,6 +30,7 @@ public:
     static int  TouchCount();
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
+    static bool GetKeyUp(Key key);      // released this frame
     // Every button and key reads released for the rest of this frame;
     // the touch count and the pointer position stay as they are.
     static void ResetInputAxes();

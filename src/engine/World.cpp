@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Backend.h"
+#include "engine/GameThread.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ void World::ResetForTests() {
     w.DestroyRoots(false);
     w.FreeDestroyed();
     w.calls.clear();
+    GameThread::Clear();
     for (auto& r : w.routines) if (r->handle) r->handle.destroy();
     w.routines.clear();
     for (auto& o : w.owned)   // objects that outlived the rounds of destroys keep no stale timers
@@ -460,6 +462,7 @@ void World::Step(float stepDt) {
         backend->PollInput(Input::State());
         Input::SpreadQuickTaps();
     }
+    GameThread::RunDue();     // what other threads and callbacks handed over
     RunPendingStarts();       // every start pending at frame begin, before any update
     RunUpdates();             // creation order
     RunLatePhase();           // grid rebuilds and the like

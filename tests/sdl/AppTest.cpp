@@ -39,7 +39,7 @@ TEST_F(AppTest, ScreenshotWritesTheLastFrameAsAPng) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
-    // The title stands in the middle of a black screen.
+    // The title's painted backdrop fills the screen, corners too.
     cairo_surface_flush(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -48,7 +48,7 @@ TEST_F(AppTest, ScreenshotWritesTheLastFrameAsAPng) {
     for (int y = 200; y < 280; ++y)
         for (int x = 240; x < 400; ++x) lit += rgb(x, y) != 0;
     EXPECT_GT(lit, 200);
-    EXPECT_EQ(rgb(5, 5), 0u);
+    EXPECT_NE(rgb(5, 5), 0u);
     cairo_surface_destroy(s);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "zhulu" / "zhulu"));   // the data folder
 }

@@ -90,6 +90,7 @@ void HeadlessBackend::PollInput(InputState& state) {
     next.rightDown = false;
     for (auto& k : next.keyDown) k = false;
     for (auto& k : next.keyHeld) k = false;
+    for (auto& k : next.keyUp) k = false;
     next.pointerHeld = held;
     if (releaseAfterNext) {
         releaseAfterNext = false;
@@ -128,6 +129,8 @@ void HeadlessBackend::PressKey(Key key) {
     next.keyDown[int(key)] = true;
     next.keyHeld[int(key)] = true;
 }
+
+void HeadlessBackend::ReleaseKey(Key key) { next.keyUp[int(key)] = true; }
 
 void HeadlessBackend::RightClick() { next.rightDown = true; }
 

@@ -63,6 +63,7 @@ public:
     void Tap(Vec2 at);                    // down next frame, up the frame after
     void SetTouchCount(int touches);      // overrides the count (-1: from the pointer)
     void PressKey(Key key);               // went down next frame, for one frame
+    void ReleaseKey(Key key);             // went up next frame
     void RightClick();
 
     RecordingSoundDevice sound;

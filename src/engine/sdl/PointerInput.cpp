@@ -14,7 +14,11 @@ void PointerInput::KeyDown(Key key) {
     keyHeld[int(key)] = true;
 }
 
-void PointerInput::KeyUp(Key key) { keyHeld[int(key)] = false; }
+void PointerInput::KeyUp(Key key) {
+    keyHeld[int(key)] = false;
+    // A key tapped within one frame reads down in that frame and up in the next, as a tap does.
+    (keyPending[int(key)] ? keyReleasedLater : keyReleased)[int(key)] = true;
+}
 
 void PointerInput::FingerDown(std::int64_t finger) {
     fingers.insert(finger);
@@ -54,6 +58,9 @@ void PointerInput::Fill(InputState& state) {
         state.keyDown[k] = keyPending[k];
         state.keyHeld[k] = keyHeld[k] || keyPending[k];   // a key tapped within the frame still reads held once
         keyPending[k] = false;
+        state.keyUp[k] = keyReleased[k];
+        keyReleased[k] = keyReleasedLater[k];
+        keyReleasedLater[k] = false;
     }
 }
 

@@ -42,6 +42,8 @@ private:
     bool rightPending = false;
     bool keyPending[int(Key::Count)] = {};
     bool keyHeld[int(Key::Count)] = {};
+    bool keyReleased[int(Key::Count)] = {};      // to report as released in the next snapshot
+    bool keyReleasedLater[int(Key::Count)] = {}; // released in the frame it went down: one frame later
     std::set<std::int64_t> fingers;
     int fingerPeak = 0;            // most fingers down at once through downs since the last frame
 };
