@@ -68,24 +68,25 @@ void StartGame::Start() {
         engine::Log::Info("Ad switch: no host in AdSettings.json; nothing is asked and the ads stay as they are");
         return;
     }
-    StartRoutine(GetRequest(settings.SwitchUrl(), settings.timeoutMs));
+    request = engine::Http::Client().Get(settings.SwitchUrl(), settings.timeoutMs);
 }
 
-engine::Routine StartGame::GetRequest(std::string url, int timeoutMs) {
-    std::shared_ptr<engine::HttpRequest> request = engine::Http::Client().Get(url, timeoutMs);
-    co_await engine::Until([request] { return request->IsDone(); });
-    if (!request->Ok()) {
-        const std::string why = !request->error.empty() ? request->error
-                                                        : "HTTP status " + std::to_string(request->status);
+void StartGame::Update() {
+    if (!request || !request->IsDone()) return;
+    const std::shared_ptr<engine::HttpRequest> done = std::move(request);   // released once read
+    OnReply(*done);
+}
+
+void StartGame::OnReply(const engine::HttpRequest& request) {
+    if (!request.Ok()) {
+        const std::string why = !request.error.empty() ? request.error : "HTTP status " + std::to_string(request.status);
         engine::Log::Error("Ad switch: " + why + "; the ads stay as they are");
-        co_return;
+        return;
     }
-    engine::Log::Info(ads::LoggedReply(request->text));
+    engine::Log::Info(ads::LoggedReply(request.text));
     Response response;
-    const bool read = engine::Json::ToRecord(request->text, {{"errorCode", &response.errorCode},
-                                                             {"isShowAds", &response.isShowAds}});
-    request.reset();
-    if (!read) co_return;
+    if (!engine::Json::ToRecord(request.text, {{"errorCode", &response.errorCode}, {"isShowAds", &response.isShowAds}}))
+        return;
     const std::string v = std::to_string(response.isShowAds);
     engine::Log::Info("isShowAds " + v + " " + v);
     if (response.isShowAds == 0) {

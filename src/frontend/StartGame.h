@@ -3,12 +3,14 @@
 // (which starts the ad SDK) and asks the remote switch once whether ads are to be shown; a new
 // game's start wants an ad of the first unit. AdShower: a scene holding it wants an ad of the
 // second unit when it starts.
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
 class InterstitialManager;
+namespace engine { class HttpRequest; }
 
 // The remote switch's reply.
 struct Response {
@@ -32,9 +34,11 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;   // waits for the reply a frame at a time
 
 private:
-    engine::Routine GetRequest(std::string url, int timeoutMs);
+    void OnReply(const engine::HttpRequest& reply);
+    std::shared_ptr<engine::HttpRequest> request;   // the switch's question while it is under way
 };
 
 class AdShower : public engine::Component {
