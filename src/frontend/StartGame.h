@@ -31,6 +31,7 @@ void WantAd(engine::Component& owner, InterstitialManager& (*manager)());
 class StartGame : public engine::Component {
 public:
     void GameStart();   // the title menu's new game
+    bool IsAsking() const { return request != nullptr; }   // the switch's reply is awaited
 
 protected:
     void Start() override;
