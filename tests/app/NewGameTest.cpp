@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Scenes.h"
-#include "app/StandInScenes.h"
 #include "campaign/ChoiceTargetController.h"
 #include "campaign/CityCommandsController.h"
 #include "campaign/StrategyController.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "frontend/SelectKingSceneController.h"
+#include "frontend/StartSceneMenu.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/SceneStatics.h"
@@ -22,9 +23,21 @@ protected:
         SceneFixture::SetUp();
         RegisterGameScenes();
     }
+    template <class T>
+    static T* Find() {
+        for (engine::GameObject* root : engine::World::Get().Roots())
+            if (T* t = root->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    // A tap on the middle of the object's label.
+    void TapOn(engine::GameObject* o) {
+        const engine::Rect r = o->GetComponent<engine::SpriteFont>()->WorldBounds();
+        backend.Tap({r.x + r.width / 2 + 320, r.y + r.height / 2 + 240});
+        Step(4);
+    }
 };
 
-TEST_F(NewGame, TheTitlesNewGameOpensTheSecondScenarioPausedOnKingZerosMonarchsCity) {
+TEST_F(NewGame, TheTitlesNewGameThroughTheKingChoiceOpensTheCurrentScenarioPausedOnKingZerosMonarchsCity) {
     // What a game quit in the year 205, month 7, with a war under way, would leave.
     Controller::MODSelect = 4;
     Controller::kingIndex = 3;
@@ -36,13 +49,24 @@ TEST_F(NewGame, TheTitlesNewGameOpensTheSecondScenarioPausedOnKingZerosMonarchsC
     StrategyStatics::strategyCamPos = {120, -60, 0};
 
     engine::Scenes::Load(0);
-    Step(2);
+    Step(30);
     ASSERT_EQ(engine::Scenes::Current(), "StartScene");
-    backend.Tap({320, 120});   // "新游戏", below the name
+    auto* menu = Find<StartSceneMenu>();
+    ASSERT_NE(menu, nullptr);
+    TapOn(menu->startGame->gameObject());
+    Step(40);
+    ASSERT_EQ(engine::Scenes::Current(), "SelectKing");
+    auto* choice = Find<SelectKingSceneController>();
+    ASSERT_NE(choice, nullptr);
+    TapOn(choice->kingNameButtons[0]->gameObject());
+    TapOn(choice->btnOK->gameObject());
+    Step(40);
+    ASSERT_EQ(engine::Scenes::Current(), "InternalAffairs");
+    backend.Tap({320, 240});   // the stand-in's notice
     Step(40);                  // the half-second fade, then the map's first frame
     ASSERT_EQ(engine::Scenes::Current(), "Strategy");
 
-    EXPECT_EQ(Controller::MODSelect, 1);
+    EXPECT_EQ(Controller::MODSelect, 4);   // the scenario stays until a victory opens the choice
     EXPECT_EQ(Controller::kingIndex, 0);
     EXPECT_EQ(Controller::historyTime, 190);
     EXPECT_EQ(HistoryTimeStatics::month, 0);
@@ -50,7 +74,7 @@ TEST_F(NewGame, TheTitlesNewGameOpensTheSecondScenarioPausedOnKingZerosMonarchsC
     EXPECT_EQ(StrategyStatics::state, StrategyStatics::State::Pause);
     EXPECT_EQ(engine::Camera::Main()->gameObject()->Position().XY(), engine::Vec2(0, 0));
     Informations& info = Informations::Instance();
-    EXPECT_EQ(info.kingNum, Informations::modKingNum[1]);
+    EXPECT_EQ(info.kingNum, Informations::modKingNum[4]);
     EXPECT_TRUE(info.armys.empty());
     const int monarchCity = info.GetGeneralInfo(info.GetKingInfo(0)->generalIdx)->city;
     auto* loop = engine::GameObject::FindWithTag(StrategyController::kTag)->GetComponent<StrategyController>();
