@@ -62,4 +62,18 @@ TEST_F(QuickTaps, ResetDropsHeldBackEdges) {
     Expect(Frame(), false, false, false);
 }
 
+TEST_F(QuickTaps, AKeysReleaseIsReportedInItsFrameOnly) {
+    backend.PressKey(Key::Escape);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
+    backend.ReleaseKey(Key::Escape);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+    Input::ResetInputAxes();
+    EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
+}
+
 }  // namespace

@@ -73,12 +73,21 @@ TEST(PointerInput, HoldMovesKeysRightButtonAndTouches) {
     EXPECT_TRUE(s.keyDown[int(Key::Escape)]);
     EXPECT_TRUE(s.keyHeld[int(Key::Escape)]);
     EXPECT_TRUE(s.keyHeld[int(Key::Space)]);
+    EXPECT_FALSE(s.keyUp[int(Key::Escape)]);   // a tap's release comes a frame after its press
     Poll(in, s);
     EXPECT_FALSE(s.rightDown);
     EXPECT_FALSE(s.keyDown[int(Key::Escape)]);
     EXPECT_FALSE(s.keyHeld[int(Key::Escape)]);
+    EXPECT_TRUE(s.keyUp[int(Key::Escape)]);
     EXPECT_FALSE(s.keyDown[int(Key::Space)]);
     EXPECT_TRUE(s.keyHeld[int(Key::Space)]);
+    in.KeyUp(Key::Space);    // a key held over frames reads released in the next one, once
+    Poll(in, s);
+    EXPECT_FALSE(s.keyUp[int(Key::Escape)]);
+    EXPECT_TRUE(s.keyUp[int(Key::Space)]);
+    Poll(in, s);
+    EXPECT_FALSE(s.keyUp[int(Key::Space)]);
+    in.KeyDown(Key::Space);
 
     // Two fingers, even briefly, count as two for that frame.
     in.FingerDown(1);
