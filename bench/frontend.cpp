@@ -1,6 +1,6 @@
 // A cold start: from nothing registered and no window to the title's first frame drawn
 // offscreen, with the game's own pictures painted on first use (the title's backdrop, its
-// buttons and the name).
+// buttons and the name) and its music synthesised when it starts.
 #include <benchmark/benchmark.h>
 
 #include "app/GameArt.h"
@@ -38,6 +38,7 @@ void ColdStartToTheFirstTitleFrame(benchmark::State& state) {
         sdl::WindowOptions o;
         o.offscreen = true;
         o.pictures = game_art::Pictures();
+        o.sounds = game_art::Sounds();   // the title's music starts in that first frame
         sdl::SdlBackend backend(o);
         if (!backend.IsOpen()) {
             state.SkipWithError(backend.Error().c_str());
