@@ -29,6 +29,7 @@ namespace {
 constexpr Color kGold{0.96f, 0.84f, 0.50f, 1};
 constexpr Color kInk{0.16f, 0.10f, 0.05f, 1};
 constexpr int kBackDepth = 0;
+constexpr int kBoardDepth = 10;  // a panel's ground, above the backdrop and under its widgets
 constexpr int kPlateDepth = 20;
 constexpr int kTextDepth = 30;
 
@@ -49,6 +50,12 @@ Button* PlatedButton(GameObject* parent, const std::string& text, Vec3 pos, int 
                        kPlateDepth);
     if (auto* f = b->gameObject()->GetComponent<engine::SpriteFont>()) f->depth = kTextDepth;
     return b;
+}
+
+// The kit's widgets draw at depth 0; over a board they are lifted.
+void Lift(GameObject* o, int depth) {
+    for (auto* sprite : o->GetComponentsInChildren<engine::Sprite>(true)) sprite->depth += depth;
+    for (auto* font : o->GetComponentsInChildren<engine::SpriteFont>(true)) font->depth += depth;
 }
 
 MenuDisplayAnim* AddSlide(GameObject* o, bool autoPlay = false) {
@@ -78,14 +85,16 @@ void BuildTitle() {
 
     GameObject* panel = GameObject::Create("VolumeConfig");
     panel->localPosition = {-130, -30, 0};
-    engine::MakeSprite(panel, "Board", {0, 0, 0.2f}, "UI/Panel/360x170", 360, 170, Pivot::Center, kPlateDepth - 5);
+    engine::MakeSprite(panel, "Board", {0, 0, 0.2f}, "UI/Panel/360x170", 360, 170, Pivot::Center, kBoardDepth);
     auto* volume = panel->AddComponent<VolumeConfigContrller>();
     volume->menuAnim = AddSlide(panel);
     volume->startMenu = startMenu;
-    engine::MakeLabel(panel, "EffectCaption", {-130, 30, 0}, Texts::yinxiao, 26, kInk, Pivot::Left, kTextDepth);
-    engine::MakeLabel(panel, "MusicCaption", {-130, -30, 0}, Texts::yinyue, 26, kInk, Pivot::Left, kTextDepth);
-    volume->effectVolume = widget::MakeSlider(panel, {40, 30, 0}, 180);
-    volume->musicVolume = widget::MakeSlider(panel, {40, -30, 0}, 180);
+    engine::MakeLabel(panel, "EffectCaption", {-150, 30, 0}, Texts::yinxiao, 26, kInk, Pivot::Left, kTextDepth);
+    engine::MakeLabel(panel, "MusicCaption", {-150, -30, 0}, Texts::yinyue, 26, kInk, Pivot::Left, kTextDepth);
+    volume->effectVolume = widget::MakeSlider(panel, {55, 30, 0}, 170);
+    volume->musicVolume = widget::MakeSlider(panel, {55, -30, 0}, 170);
+    Lift(volume->effectVolume->gameObject(), kPlateDepth);
+    Lift(volume->musicVolume->gameObject(), kPlateDepth);
     startMenu->volumeConfigPanel = panel;
     panel->SetActive(false);
 
@@ -125,7 +134,7 @@ void BuildSelectKing() {
     ctrl->menuAnim = AddSlide(list);
     engine::MakeLabel(list, "Caption", {-200, 208, 0}, Texts::xuanzejunzhu, 30, kInk, Pivot::Center, kTextDepth);
     engine::MakeSprite(list, "Board", {-190, 62, 0.2f}, "UI/Button/190x236/Normal", 190, 236, Pivot::Center,
-                       kPlateDepth - 5);
+                       kBoardDepth);
     ctrl->kingListRoot = list;
 
     GameObject* box = GameObject::Create("ConfirmBox", kingPage);
