@@ -1,6 +1,7 @@
 // A picture of any scene of the game as a player sees it, drawn offscreen by the window backend:
 //   scene_shot [--scenario I] [--king K] [--save FILE] [--camera X,Y] [--first-entry] [--seed S]
-//              [--taps "FRAME:X,Y;FRAME:back;..."] [--zoom Z] --scene NAME --frames N --out FILE.png
+//              [--taps "FRAME:X,Y;FRAME:back;..."] [--zoom Z] [--setting KEY=N ...] --scene NAME --frames N
+//              --out FILE.png
 // The world is scenario I (0..4, default 1) for king K (default 0; -1 for none), or the save FILE,
 // loaded through the save reader from a temporary data folder (then --scenario and --king are not
 // used). --camera sets the campaign camera, --first-entry makes this the first campaign entry of a
@@ -9,7 +10,8 @@
 // frame 1 loads the scene, frame 2 is its first update, and the last frame is written.
 // A tap at FRAME presses at design point X,Y (the screen's centre is 0,0, y up) in that frame and
 // releases in the next; "back" is the back key. Taps go through the window's own event queue.
-// --zoom Z (1..4) draws into a window Z times 640x480, for a close look.
+// --zoom Z (1..4) draws into a window Z times 640x480, for a close look. Each --setting stores an
+// integer setting in the temporary data folder first ("GamePass=1", a slot's summary keys).
 // A fault prints one line and exits with 1.
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 #include "app/Scenes.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
@@ -58,6 +61,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::multimap<int, Tap> taps;   // by frame
     int zoom = 1;
+    std::vector<std::pair<std::string, int>> settings;   // stored before the world is made
     std::string scene;
     int frames = 0;
     std::string out;
@@ -124,7 +128,7 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             continue;
         }
         if (a != "--scenario" && a != "--king" && a != "--save" && a != "--camera" && a != "--seed" && a != "--taps" &&
-            a != "--zoom" && a != "--scene" && a != "--frames" && a != "--out") {
+            a != "--zoom" && a != "--scene" && a != "--frames" && a != "--out" && a != "--setting") {
             error = "unknown argument " + a;
             return std::nullopt;
         }
@@ -153,6 +157,11 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
         } else if (a == "--zoom") {
             if (!ParseInt(v, n) || n < 1 || n > 4) return error = "--zoom takes 1..4, not " + v, std::nullopt;
             o.zoom = n;
+        } else if (a == "--setting") {
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0 || !ParseInt(v.substr(eq + 1), n))
+                return error = "--setting takes KEY=N, not " + v, std::nullopt;
+            o.settings.emplace_back(v.substr(0, eq), n);
         } else if (a == "--scene") {
             o.scene = v;
         } else if (a == "--frames") {
@@ -195,6 +204,7 @@ private:
 
 // The world the shot starts from; the error says what failed.
 bool PrepareWorld(const Options& o, std::string& error) {
+    for (const auto& [key, value] : o.settings) engine::Settings::SetInt(key, value);
     Informations::Reset();
     if (!o.save.empty()) {
         std::error_code ec;

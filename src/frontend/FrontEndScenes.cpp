@@ -28,6 +28,7 @@ namespace {
 
 constexpr Color kGold{0.96f, 0.84f, 0.50f, 1};
 constexpr Color kInk{0.16f, 0.10f, 0.05f, 1};
+constexpr Color kParchment{0.98f, 0.94f, 0.84f, 1};
 constexpr int kBackDepth = 0;
 constexpr int kBoardDepth = 10;  // a panel's ground, above the backdrop and under its widgets
 constexpr int kPlateDepth = 20;
@@ -193,8 +194,11 @@ void BuildGameVictory() {
     engine::MakeSprite(scroll, "Back", {0, 490, 5}, "GameVictory/Back", 640, 2430, Pivot::Top, kBackDepth);
     float y = -40;
     for (size_t i = 0; i < Texts::epilogue.size(); ++i) {
-        engine::MakeLabel(scroll, "Line", {0, y, 0}, Texts::epilogue[i], 26, kInk, Pivot::Center, kTextDepth);
-        y -= (i % 2 == 1) ? 150 : 44;   // a couplet per screen as the scroll rises
+        // A wash behind each couplet, so it reads over the palace and the town as well as the sky.
+        if (i % 2 == 0)
+            engine::MakeSprite(scroll, "Wash", {0, y - 22, 0.1f}, "UI/TextBack/460x104", 460, 104, Pivot::Center, kBoardDepth);
+        engine::MakeLabel(scroll, "Line", {0, y, 0}, Texts::epilogue[i], 26, kParchment, Pivot::Center, kTextDepth);
+        y -= (i % 2 == 1) ? 248 : 44;   // the couplets spread over the rise; the last stands over the seal
     }
     // The last lines end where the scroll stops: the middle of the view.
     engine::MakeLabel(scroll, "Seal", {0, -1700, 0}, Texts::gameName, 72, Color{0.62f, 0.10f, 0.08f, 1},
