@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "FrontEndFixture.h"
+#include "engine/Assets.h"
+#include "frontend/AdSettings.h"
 #include "frontend/EndScenes.h"
 
 namespace {
@@ -59,6 +61,24 @@ TEST_F(EndScenes, TheHelpScreenLeavesOnTheBackKeyAndKeepsTheTrail) {
     Step(1);
     Back(0);
     EXPECT_EQ(engine::Scenes::Current(), frontend::kTitleScene);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndScenes, EveryFrontEndSceneBuildsAndRunsWithoutAnErrorLine) {
+    engine::Assets::Override(AdSettings::kAsset, R"({"host": ""})");
+    for (const char* scene : {frontend::kTitleScene, frontend::kSelectKingScene, frontend::kContinueGameScene,
+                              frontend::kGameOverScene, frontend::kGameVictoryScene}) {
+        SCOPED_TRACE(scene);
+        engine::World::ResetForTests();
+        log.Clear();
+        Load(scene, 60);
+        EXPECT_EQ(engine::Scenes::Current(), scene);
+        EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+        EXPECT_NE(engine::GameObject::FindWithTag("FadeOut"), nullptr);
+    }
 }
 
 }  // namespace
