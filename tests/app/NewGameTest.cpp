@@ -62,8 +62,11 @@ TEST_F(NewGame, TheTitlesNewGameThroughTheKingChoiceOpensTheCurrentScenarioPause
     TapOn(choice->btnOK->gameObject());
     Step(40);
     ASSERT_EQ(engine::Scenes::Current(), "InternalAffairs");
-    backend.Tap({320, 240});   // the stand-in's notice
-    Step(40);                  // the half-second fade, then the map's first frame
+    Step(40);                              // the menu slides in
+    backend.Tap({320 - 222, 240 - 130});   // "结束内政", the ninth plate
+    Step(10);
+    backend.Tap({320 - 72, 240 - 34});     // the box's OK
+    Step(45);                              // the half-second fade, then the map's first frame
     ASSERT_EQ(engine::Scenes::Current(), "Strategy");
 
     EXPECT_EQ(Controller::MODSelect, 4);   // the scenario stays until a victory opens the choice
