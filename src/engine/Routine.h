@@ -9,6 +9,11 @@
 //       co_await NextFrame();
 //       co_await Until([&] { return request->IsDone(); });
 //   }
+//
+// g++ 12 destroys the temporaries of a co_await operand twice. A wait whose condition captures
+// anything with a destructor (a shared_ptr, a string) is built in a named local first:
+//       RoutineWait done = Until([request] { return request->IsDone(); });
+//       co_await std::move(done);
 #include <coroutine>
 #include <exception>
 #include <functional>
