@@ -32,6 +32,17 @@ std::vector<Camera*> Camera::AllByDepth() {
     return out;
 }
 
+Camera::SidePlace Camera::SidePlaceOf(const GameObject& object) {
+    const GameObject* figure = &object;
+    float layer = 0;
+    while (figure->zIsLayer && figure->Parent()) {
+        layer += figure->localPosition.z;
+        figure = figure->Parent();
+    }
+    const Vec3 p = figure->Position();
+    return {p.y, p.z, layer};
+}
+
 float Camera::Aspect() const {
     float w = viewport.width * float(Screen::Width());
     float h = viewport.height * float(Screen::Height());

@@ -21,6 +21,11 @@ public:
     unsigned cullingMask = 0xFFFFFFFFu;   // layers shown: bit n for layer n
     Color backgroundColor{0, 0, 0, 1};
     bool  clearColor = true;              // false: draws over the cameras before it
+    // Side views (a field seen from the side): 0 for a plain view. Otherwise a point at
+    // height z (negative above the ground) is drawn heightLift * z units lower, and among
+    // sprites of one depth the figure standing nearer (smaller y) is drawn in front; the
+    // parts of a figure (objects with zIsLayer) go by their z, and their z lifts nothing.
+    float heightLift = 0;
 
     // The camera whose object is tagged "MainCamera" (the first active one), or null.
     static Camera* Main();
@@ -32,6 +37,17 @@ public:
     Ray   ScreenPointToRay(Vec2 screenPixels) const;
     Rect  WorldRect() const;              // what the camera sees, in world units
     bool  Shows(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
+    bool  IsSideView() const { return heightLift != 0; }
+
+    // Where a side view puts an object: its figure's standing y and height (the figure's
+    // world y and z), and its layer (the sum of the part's own z up to the figure).
+    struct SidePlace { float standY = 0, height = 0, layer = 0; };
+    static SidePlace SidePlaceOf(const GameObject& object);
+    // True when a side view draws a before b (both of one sprite depth).
+    static bool SideViewBefore(const SidePlace& a, const SidePlace& b) {
+        if (a.standY != b.standY) return a.standY > b.standY;   // farther back first
+        return a.layer > b.layer;
+    }
 };
 
 class BoxCollider : public Component {

@@ -128,7 +128,9 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
             return;
         }
     if (newParent && newParent->destroyed) return;
-    Vec3 world = Position();
+    const Vec3 world = Position();
+    const Vec3 worldScale = LossyScale();
+    const float worldRotation = Rotation();
     bool wasActive = ActiveInHierarchy();
     if (parent) {
         auto& sib = parent->Kids();
@@ -139,7 +141,16 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     parent = newParent;
     if (parent) parent->children.push_back(this);
     else World::Get().AddRoot(this);
-    if (keepWorldPosition) SetPosition(world);
+    if (keepWorldPosition) {
+        // Place, size and turn stay as they were on the screen: a horse freed from its
+        // mirrored rider still faces the way it did.
+        const Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float b, float keep) { return b == 0 ? keep : a / b; };
+        localScale = {div(worldScale.x, parentScale.x, localScale.x), div(worldScale.y, parentScale.y, localScale.y),
+                      div(worldScale.z, parentScale.z, localScale.z)};
+        localRotation = worldRotation - (parent ? parent->Rotation() : 0.0f);
+        SetPosition(world);
+    }
     // Moving under an inactive parent (or out of one) changes the hierarchy state.
     if (bool nowActive = ActiveInHierarchy(); nowActive != wasActive) World::Get().PropagateActivation(this, nowActive);
 }

@@ -112,7 +112,12 @@ public:
     Vec3  TransformPoint(Vec3 local) const;
     Vec3  InverseTransformPoint(Vec3 world) const;
 
+    // Side views: this object's local z orders it among the parts of its figure (the
+    // nearest ancestor that is no such part; less z is drawn in front) and lifts nothing.
+    bool zIsLayer = false;
+
     GameObject* Parent() const { return parent; }
+    // keepWorldPosition keeps the world place, scale and rotation, the local ones changing.
     void SetParent(GameObject* newParent, bool keepWorldPosition = false);
     int  ChildCount() const { return int(Kids().size()); }
     GameObject* GetChild(int index) const;          // nullptr out of range

@@ -256,12 +256,17 @@ Rect SpriteFont::WorldBounds() const { return ToWorld(gameObject(), GetBounds())
 
 // ---- SpriteAnimation ----
 
+std::string SpriteAnimation::CatalogueName(const std::string& clip) const {
+    return clipSet.empty() ? clip : clipSet + "/" + clip;
+}
+
 void SpriteAnimation::Play(const std::string& clip, int startFrame) {
-    const ClipInfo* found = Catalogue::Clip(clip);
+    const std::string full = CatalogueName(clip);
+    const ClipInfo* found = Catalogue::Clip(full);
     info = found ? std::optional<ClipInfo>(*found) : std::nullopt;
     clipName = clip;
     if (!info) {
-        Log::Error("SpriteAnimation::Play: no clip '" + clip + "' in the catalogue; add it to content/Catalogue.xml");
+        Log::Error("SpriteAnimation::Play: no clip '" + full + "' in the catalogue; add it to content/Catalogue.xml");
         playing = false;
         return;
     }

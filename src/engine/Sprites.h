@@ -85,11 +85,15 @@ public:
 class SpriteAnimation : public Component {
 public:
     bool ignoreTimeScale = false;      // true: runs on real time
+    // A template's own clips: with a clip set, Play("Idle") plays the catalogue's
+    // "<clipSet>/Idle" and CurrentClip() answers "Idle". Empty: names are the catalogue's.
+    std::string clipSet;
     // Called when a frame is shown (frame index from 0) and when a clip ends.
     std::function<void(const std::string& clip, int frame)> onFrame;
     std::function<void(const std::string& clip)> onEnded;
 
     void Play(const std::string& clip, int startFrame = 0);   // unknown clip: logs, stops
+    std::string CatalogueName(const std::string& clip) const;  // the clip set's name for `clip`
     void Pause() { paused = true; }
     void Resume() { paused = false; }
     void Stop();

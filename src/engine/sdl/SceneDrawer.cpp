@@ -68,19 +68,37 @@ void SceneDrawer::Draw(const Letterbox& box) {
         const Rect world = cam->WorldRect();
         if (world.width <= 0 || world.height <= 0) continue;
         View view{topLeft.x, topLeft.y, world.x, world.YMax(), vw / world.width, vh / world.height, clip};
-        for (const Item& item : items)
-            if (cam->Shows(item.layer)) DrawItem(item, view);
+        if (cam->IsSideView()) {
+            for (const Item& item : SideViewOrder(*cam)) DrawItem(item, view, cam->heightLift * item.place.height);
+        } else {
+            for (const Item& item : items)
+                if (cam->Shows(item.layer)) DrawItem(item, view, 0);
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     text.EndFrame();
     textures.EndFrame();
 }
 
-void SceneDrawer::DrawItem(const Item& item, const View& view) {
+const std::vector<SceneDrawer::Item>& SceneDrawer::SideViewOrder(const Camera& cam) {
+    sideItems.clear();
+    for (const Item& item : items)
+        if (cam.Shows(item.layer)) {
+            sideItems.push_back(item);
+            sideItems.back().place = Camera::SidePlaceOf(*item.component->gameObject());
+        }
+    std::stable_sort(sideItems.begin(), sideItems.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return Camera::SideViewBefore(a.place, b.place);
+    });
+    return sideItems;
+}
+
+void SceneDrawer::DrawItem(const Item& item, const View& view, float lift) {
     switch (item.kind) {
-        case Kind::Sprite: DrawSprite(item, view); break;
-        case Kind::Font: DrawFont(item, view); break;
-        case Kind::Particles: DrawParticles(item, view); break;
+        case Kind::Sprite: DrawSprite(item, view, lift); break;
+        case Kind::Font: DrawFont(item, view, lift); break;
+        case Kind::Particles: DrawParticles(item, view, lift); break;
     }
 }
 
@@ -91,7 +109,7 @@ void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     else SDL_RenderCopyExF(renderer, texture, source, &dest, angle, nullptr, SDL_RendererFlip(flip));
 }
 
-void SceneDrawer::DrawSprite(const Item& item, const View& view) {
+void SceneDrawer::DrawSprite(const Item& item, const View& view, float lift) {
     const auto* s = static_cast<const Sprite*>(item.component);
     const GameObject* o = s->gameObject();
     Rect b = s->GetBounds();
@@ -100,7 +118,7 @@ void SceneDrawer::DrawSprite(const Item& item, const View& view) {
     b.width *= fill;   // the left part stays
     const Vec3 centre = o->TransformPoint({b.x + b.width / 2, b.y + b.height / 2, 0});
     const Vec3 scale = o->LossyScale();
-    const SDL_FPoint c = view.ToOutput(centre.x, centre.y);
+    const SDL_FPoint c = view.ToOutput(centre.x, centre.y - lift);
     const float w = b.width * std::fabs(scale.x) * view.ppuX, h = b.height * std::fabs(scale.y) * view.ppuY;
     const SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
 
@@ -123,7 +141,7 @@ void SceneDrawer::DrawSprite(const Item& item, const View& view) {
     }
 }
 
-void SceneDrawer::DrawFont(const Item& item, const View& view) {
+void SceneDrawer::DrawFont(const Item& item, const View& view, float lift) {
     const auto* f = static_cast<const SpriteFont*>(item.component);
     const GameObject* o = f->gameObject();
     const Rect b = f->GetBounds();
@@ -132,7 +150,7 @@ void SceneDrawer::DrawFont(const Item& item, const View& view) {
     const float emPixels = f->characterSize * std::fabs(scale.y) * view.ppuY;
     const float spacingPixels = f->lineSpacing * std::fabs(scale.y) * view.ppuY;
     const Vec3 centre = o->TransformPoint({b.x + b.width / 2, b.y + b.height / 2, 0});
-    const SDL_FPoint c = view.ToOutput(centre.x, centre.y);
+    const SDL_FPoint c = view.ToOutput(centre.x, centre.y - lift);
     const float w = b.width * std::fabs(scale.x) * view.ppuX, h = b.height * std::fabs(scale.y) * view.ppuY;
     const SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
     if (!Overlaps(dest, o->Rotation(), view.clip)) return;
@@ -145,7 +163,7 @@ void SceneDrawer::DrawFont(const Item& item, const View& view) {
     Copy(e->texture, nullptr, dest, -o->Rotation(), flip, view);
 }
 
-void SceneDrawer::DrawParticles(const Item& item, const View& view) {
+void SceneDrawer::DrawParticles(const Item& item, const View& view, float lift) {
     const auto* ps = static_cast<const ParticleSystem*>(item.component);
     const SpriteTextures::Texture* tex = textures.Get(ps->spriteName);
     if (!tex) tex = &textures.Dot();
@@ -153,7 +171,7 @@ void SceneDrawer::DrawParticles(const Item& item, const View& view) {
     // Every particle has its own colour, changing each frame: modulated, not baked.
     for (const Particle& p : ps->Particles()) {
         if (p.color.a <= 0) continue;
-        const SDL_FPoint c = view.ToOutput(p.position.x, p.position.y);
+        const SDL_FPoint c = view.ToOutput(p.position.x, p.position.y - lift);
         const float w = p.size * view.ppuX, h = p.size * view.ppuY;
         SDL_SetTextureColorMod(tex->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
         SDL_SetTextureAlphaMod(tex->texture, Byte(p.color.a));
