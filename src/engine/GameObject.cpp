@@ -196,6 +196,12 @@ int GameObject::SiblingIndex() const {
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
+int GameObject::EffectiveLayer() const {
+    for (const GameObject* o = this; o; o = o->parent)
+        if (o->layer != kInheritLayer) return o->layer;
+    return 0;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent)
         if (!o->activeSelf || o->destroyed) return false;

@@ -98,7 +98,11 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;                       // 0..31; cameras show the layers in their mask
+    // 0..31; cameras show the layers in their mask. kInheritLayer (the default) takes its
+    // parent's, so whatever is made under a field or a display belongs to it; a root's is 0.
+    static constexpr int kInheritLayer = -1;
+    int layer = kInheritLayer;
+    int EffectiveLayer() const;
 
     // Transform. Rotation is in degrees about z; a negative x scale mirrors.
     Vec3  localPosition;

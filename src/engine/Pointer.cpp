@@ -74,7 +74,7 @@ BoxCollider* EventCamera::Pick(Vec2 screen) const {
     BoxCollider* best = nullptr;
     float bestDistance = 0;
     auto visit = [&](GameObject* o) {
-        if (!cam->Shows(o->layer)) return;
+        if (!cam->Shows(o->EffectiveLayer())) return;
         for (BoxCollider* box : o->GetComponents<BoxCollider>()) {
             float d = 0;
             if (box->Raycast(ray, 2 * rayDepth, &d) && (!best || d <= bestDistance)) {

@@ -24,15 +24,16 @@ bool Overlaps(const SDL_FRect& r, float angle, const SDL_Rect& clip) {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer_, SpriteTextures& textures_, TextCache& text_)
     : renderer(renderer_), textures(textures_), text(text_) {}
 
-void SceneDrawer::Collect(const GameObject* o) {
+void SceneDrawer::Collect(const GameObject* o, int inherited) {
     if (o->IsDestroyed() || !o->ActiveSelf()) return;
+    const int layer = o->layer == GameObject::kInheritLayer ? inherited : o->layer;
     for (const Sprite* s : o->GetComponents<Sprite>())
-        if (s->IsEnabled() && s->visible) items.push_back({Kind::Sprite, s, s->depth, o->layer});
+        if (s->IsEnabled() && s->visible) items.push_back({Kind::Sprite, s, s->depth, layer});
     for (const SpriteFont* f : o->GetComponents<SpriteFont>())
-        if (f->IsEnabled() && f->visible && !f->text.empty()) items.push_back({Kind::Font, f, f->depth, o->layer});
+        if (f->IsEnabled() && f->visible && !f->text.empty()) items.push_back({Kind::Font, f, f->depth, layer});
     for (const ParticleSystem* p : o->GetComponents<ParticleSystem>())
-        if (p->IsEnabled() && !p->Particles().empty()) items.push_back({Kind::Particles, p, p->depth, o->layer});
-    for (const GameObject* child : o->Children()) Collect(child);
+        if (p->IsEnabled() && !p->Particles().empty()) items.push_back({Kind::Particles, p, p->depth, layer});
+    for (const GameObject* child : o->Children()) Collect(child, layer);
 }
 
 void SceneDrawer::Draw(const Letterbox& box) {
@@ -42,7 +43,7 @@ void SceneDrawer::Draw(const Letterbox& box) {
     SDL_RenderClear(renderer);   // the bars around the area stay black
 
     items.clear();
-    for (const GameObject* root : World::Get().Roots()) Collect(root);
+    for (const GameObject* root : World::Get().Roots()) Collect(root, 0);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
     const SDL_Rect area{box.x, box.y, box.width, box.height};

@@ -47,7 +47,7 @@ private:
         }
     };
 
-    void Collect(const GameObject* object);
+    void Collect(const GameObject* object, int inherited);
     void DrawItem(const Item& item, const View& view, float lift);
     void DrawSprite(const Item& item, const View& view, float lift);
     void DrawFont(const Item& item, const View& view, float lift);
