@@ -52,19 +52,21 @@ constexpr int kWeaponPhases = int(std::size(kWeaponFall));
 Vec3 AdvanceFall(const FallPhase* phases, int count, int& phase, float& tick, float dt, int& ended) {
     Vec3 moved;
     ended = -1;
+    // Each pass either uses up dt inside a phase or ends the phase, so rounding cannot stall it.
     while (dt > 0 && phase < count) {
         const FallPhase& p = phases[phase];
-        const float t0 = tick, t1 = std::min(p.time, tick + dt);
-        const float span = t1 - t0;
-        const float vyMid = p.vy0 + (p.vy1 - p.vy0) * ((t0 + t1) / 2 / p.time);   // exact for a linear speed
+        const float left = p.time - tick;
+        const float span = std::min(dt, left);
+        const float vyMid = p.vy0 + (p.vy1 - p.vy0) * ((2 * tick + span) / 2 / p.time);   // exact for a linear speed
         moved = moved + Vec3{p.vx * span, vyMid * span, 0};
-        dt -= span;
-        tick = t1;
-        if (tick >= p.time) {
-            ended = phase;
-            ++phase;
-            tick = 0;
+        if (dt < left) {
+            tick += dt;
+            break;
         }
+        dt -= left;
+        ended = phase;
+        ++phase;
+        tick = 0;
     }
     return moved;
 }
