@@ -2,6 +2,7 @@
 
 #include "affairs/IAScene.h"
 #include "battle/SGScene.h"
+#include "battle/WarScene.h"
 #include "campaign/StrategyScene.h"
 #include "editor/CMTemplates.h"
 #include "frontend/FrontEndScenes.h"
@@ -15,4 +16,5 @@ void RegisterGameScenes() {
     strategyscene::RegisterStrategy();
     iascene::RegisterInternalAffairs();  // the yearly internal affairs: "InternalAffairs" and its templates
     sgscene::RegisterSelectGeneralToWar();   // the duel selection: "SelectGeneralToWar" and its rows
+    warscene::RegisterWarScene();            // the battlefield: "WarScene" and its figures' templates
 }
