@@ -44,7 +44,9 @@ void BattleCommand::OnEnable() {
 void BattleCommand::Update() {
     const MenuDisplayAnim* anim = menuAnim.Get();
     if (anim && anim->IsPlaying()) return;
-    if (Misc::GetBack()) OnReturn();
+    if (!Misc::GetBack()) return;
+    Misc::ClearBack();   // taken: the battle has no back button whose step would drop it
+    OnReturn();
 }
 
 void BattleCommand::OnReturn() {
