@@ -355,6 +355,24 @@ TEST_F(BattlefieldTest, TheSpeedUpButtonDoublesTheClockAndBackAndTheSceneLeavesI
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+TEST_F(BattlefieldTest, APressOnTheMiniMapJumpsTheViewOnlyWhileTheBattleRuns) {
+    Open();
+    PassOpening();
+    RunUntil([&] { return War().commandsMenu->ActiveSelf(); }, 200);
+    const float x0 = WarSceneController::cameraPosCur.x;
+    TapPixel({320 + 24, 240 - 190});   // the mini-map, half way to its right end
+    EXPECT_FLOAT_EQ(WarSceneController::cameraPosCur.x, x0);
+    CloseMenu();
+    TapPixel({320 + 24, 240 - 190 + 3});
+    EXPECT_FLOAT_EQ(WarSceneController::cameraPosCur.x, 500);
+    EXPECT_FLOAT_EQ(WarSceneController::cameraPosCur.y, 3.0f / 7 * 180);
+    EXPECT_EQ(WarSceneController::state, State::Running);   // the display's, not the field's
+    Step(1);
+    engine::GameObject* view = engine::GameObject::Find("Interface Camera/Map/View");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->localPosition.x, 24);
+}
+
 // ---- projectiles ----
 
 TEST_F(BattlefieldTest, AShotFliesPastItsOwnSideStandsStillInTheMenuAndIsGoneAtTheFieldsEnd) {
