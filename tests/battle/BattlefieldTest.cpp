@@ -128,6 +128,44 @@ TEST_F(BattlefieldTest, ReleasesWhileABubbleTypesAreTheBubblesAndShowTheWholeTex
     EXPECT_EQ(War().step, 2);
 }
 
+TEST_F(BattlefieldTest, TheCameraGlidesAFifthOfTheWayEachFrameAndStandsAtItsTargetAfterHalfASecond) {
+    Open();
+    StartRunning();
+    War().SetCameraPosition({0, 0, 0});
+    War().SetCameraMoveTo({2000, -500, 0});   // clamped to 1000, -180
+    EXPECT_FLOAT_EQ(War().cameraPosDest.x, 1000);
+    EXPECT_FLOAT_EQ(War().cameraPosDest.y, -180);
+    Step(1);
+    EXPECT_FLOAT_EQ(WarSceneController::cameraPosCur.x, 200);
+    engine::Time::SetTimeScale(2);   // real time: the clock's speed does not hurry it
+    Step(31);
+    EXPECT_TRUE(War().isCameraMoving);
+    Step(2);
+    EXPECT_FALSE(War().isCameraMoving);
+    EXPECT_FLOAT_EQ(WarSceneController::cameraPosCur.x, 1000);
+    EXPECT_FLOAT_EQ(War().groundCam->localPosition.x, 1000);
+}
+
+TEST_F(BattlefieldTest, TheComputersAssaultIsAnnouncedWithTheBattlePausedUntilARelease) {
+    LeftInfo().soldierCur = 5;
+    Open();
+    StartRunning();
+    War().SetArmyAssault(WarSceneController::WhichSide::Left);
+    EXPECT_EQ(WarSceneController::state, State::Assault);
+    EXPECT_TRUE(WarSceneController::isGamePause);
+    EXPECT_TRUE(Left().GetArmyAssaultFlag());
+    EXPECT_FALSE(War().dialog->gameObject()->ActiveSelf());   // until the camera stands
+    RunUntil([&] { return !War().isCameraMoving; }, 64);
+    Step(1);
+    EXPECT_TRUE(War().dialog->gameObject()->ActiveSelf());
+    RunUntil([&] { return !War().dialog->IsShowingText(); }, 400);
+    EXPECT_EQ(War().dialog->Shown(), ZhongWen::Instance().quanjuntuji);
+    TapPixel(kFieldPixel);
+    EXPECT_EQ(WarSceneController::state, State::Running);
+    EXPECT_FALSE(WarSceneController::isGamePause);
+    EXPECT_FALSE(War().dialog->gameObject()->ActiveSelf());
+}
+
 // ---- the end of a duel ----
 
 struct ResultCase {
