@@ -12,11 +12,13 @@
 #include "campaign/MyPathfinding.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "state/Controller.h"
 #include "state/Informations.h"
 #include "state/Misc.h"
+#include "state/Monarch.h"
 #include "state/WarRules.h"
 #include "state/ZhongWen.h"
 #include "ui/DialogueController.h"
@@ -406,9 +408,195 @@ void StrategyController::GeneralResume(int generalIdx) {
     if (g->manaCur < g->manaMax) g->manaCur = std::clamp(g->manaCur + g->intellect / 20, 0, g->manaMax);
 }
 
-// ---- the armies' moves: their objects and the computer's moves come with the armies ----
+// ---- the armies' objects and the computer kings' moves ----
 
-void StrategyController::SetArmy(const std::shared_ptr<ArmyInfo>&) {}
-void StrategyController::CheckCorrection() {}
-void StrategyController::CityAct(int) {}
-void StrategyController::ArmyAct(int) {}
+namespace {
+
+// A general who can march: fit, and with more than half his troops.
+bool IsReady(int generalIdx) {
+    const GeneralInfo* g = Informations::Instance().GetGeneralInfo(generalIdx);
+    return g && g->healthCur > 50 && g->soldierCur + g->knightCur > (g->soldierMax + g->knightMax) / 2;
+}
+
+int Strength(int generalIdx) {
+    const GeneralInfo* g = Informations::Instance().GetGeneralInfo(generalIdx);
+    return g ? g->strength : 0;
+}
+
+// The first of the list, replaced by the monarch when he is reached or by anyone strictly
+// stronger before him; -1 for an empty list.
+int FirstMonarchOrStronger(const std::vector<int>& generals, int kingIdx) {
+    if (generals.empty()) return -1;
+    int chosen = generals.front();
+    for (int g : generals) {
+        if (IsMonarchOf(g, kingIdx)) return g;
+        if (Strength(g) > Strength(chosen)) chosen = g;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+void StrategyController::SetArmy(const std::shared_ptr<ArmyInfo>& armyInfo) {
+    if (!armyInfo) return;
+    if (armyInfo->pos == Vec3{}) {
+        const MyPathfinding* road = pathfinding.Get();
+        armyInfo->pos = road ? road->GetCityPos(armyInfo->cityFrom) : Vec3{};
+    }
+    ArmyController::MakeArmyObject(armyPrefab, armyInfo, this, pathfinding.Get(), flagsCtrl.Get());
+}
+
+int StrategyController::FindCommander(const std::vector<int>& generals, int kingIdx) {
+    int best = -1, bestStrength = 0;
+    for (int g : generals) {
+        if (IsMonarchOf(g, kingIdx)) return g;
+        if (Strength(g) > bestStrength) {
+            best = g;
+            bestStrength = Strength(g);
+        }
+    }
+    return best;
+}
+
+void StrategyController::CheckCorrection() {
+    Informations& info = Informations::Instance();
+    const MyPathfinding* road = pathfinding.Get();
+    for (int c = 0; c < Informations::cityNum; ++c) {
+        CityInfo* city = info.GetCityInfo(c);
+        if (!city) continue;
+        while (int(city->generals.size()) > kCityGenerals) {
+            auto army = std::make_shared<ArmyInfo>();
+            army->king = city->king;
+            army->state = ArmyController::Garrison;
+            army->pos = road ? road->GetCityPos(c) : Vec3{};
+            army->cityFrom = army->cityTo = army->commander = -1;
+            army->money = 0;
+            info.armys.push_back(army);
+            const int n = int(city->generals.size());
+            const int low = std::max(n - kArmyGenerals, kCityGenerals);
+            for (int i = n - 1; i >= low; --i) {
+                const int g = city->generals[size_t(i)];
+                army->generals.push_back(g);
+                city->generals.erase(city->generals.begin() + i);
+                if (GeneralInfo* general = info.GetGeneralInfo(g)) general->city = -1;
+                if (city->prefect == g) city->prefect = FindCommander(city->generals, city->king);
+            }
+            army->commander = FindCommander(army->generals, army->king);
+        }
+    }
+}
+
+void StrategyController::CityAct(int cityIdx) {
+    Informations& info = Informations::Instance();
+    CityInfo* city = info.GetCityInfo(cityIdx);
+    if (!city || !IsComputerKing(city->king)) return;
+    for (int g : city->generals) {
+        if (city->reservist <= 0) break;
+        GeneralInfo* general = info.GetGeneralInfo(g);
+        if (!general) continue;
+        if (general->knightCur < general->knightMax) {
+            const int a = std::min(general->knightMax - general->knightCur, city->reservist);
+            general->knightCur += a;
+            city->reservist -= a;
+            if (city->reservist == 0) break;
+        }
+        if (general->soldierCur < general->soldierMax) {
+            const int a = std::min(general->soldierMax - general->soldierCur, city->reservist);
+            general->soldierCur += a;
+            city->reservist -= a;
+        }
+    }
+    const int ready = int(std::count_if(city->generals.begin(), city->generals.end(), IsReady));
+    const int own = int(city->generals.size());
+    for (int n : MyPathfinding::GetCityNearbyIdx(cityIdx)) {
+        const CityInfo* neighbour = info.GetCityInfo(n);
+        if (!neighbour) continue;
+        const int e = int(neighbour->generals.size());
+        if (neighbour->king == city->king) {
+            if (ready <= 7 && e > 2 && engine::Random::Range(0, 100) > 88) {
+                const int num = engine::Random::Range(1, e);
+                SetArmyMove(n, cityIdx, num, kArmyGenerals);
+                return;
+            }
+        } else if (neighbour->king == -1) {
+            if (ready > 3 && engine::Random::Range(0, 100) > 80) {
+                const int num = engine::Random::Range(1, own);
+                SetArmyMove(cityIdx, n, num, kArmyGenerals);
+                return;
+            }
+        } else if (ready > 2 && engine::Random::Range(0, 100) > 88) {
+            if (ready - e > 1) {
+                const int num = engine::Random::Range(e + 1, own);
+                SetArmyMove(cityIdx, n, num, kArmyGenerals);
+                return;
+            }
+            if (ready - e > 0 && engine::Random::Range(0, 100) > 50) {
+                SetArmyMove(cityIdx, n, e, kArmyGenerals);
+                return;
+            }
+            if (ready == e && engine::Random::Range(0, 100) > 88) {
+                SetArmyMove(cityIdx, n, e - 1, kArmyGenerals);
+                return;
+            }
+        }
+    }
+}
+
+void StrategyController::SetArmyMove(int sourceCity, int targetCity, int num, int maxNum) {
+    if (maxNum <= 0) return;
+    for (; num > 0; num -= maxNum) SetArmyMove(sourceCity, targetCity, std::min(num, maxNum));
+}
+
+void StrategyController::SetArmyMove(int sourceCity, int targetCity, int num) {
+    Informations& info = Informations::Instance();
+    CityInfo* city = info.GetCityInfo(sourceCity);
+    if (!city) return;
+    auto army = std::make_shared<ArmyInfo>();
+    army->king = city->king;
+    army->cityFrom = sourceCity;
+    army->cityTo = targetCity;
+    // The city keeps its money: the army's is a draw, made even when there is none.
+    army->money = engine::Random::Range(0, std::max(0, city->money));
+    if (const MyPathfinding* road = pathfinding.Get()) army->pos = road->GetCityPos(sourceCity);
+
+    bool prefectLeft = false;
+    for (int i = int(city->generals.size()) - 1; i >= 0 && int(army->generals.size()) < num; --i) {
+        const int g = city->generals[size_t(i)];
+        GeneralInfo* general = info.GetGeneralInfo(g);
+        if (!general || general->healthCur <= 50) continue;
+        if (g == city->prefect) {
+            if (engine::Random::Range(0, 100) <= 50) continue;
+            prefectLeft = true;
+            army->commander = g;
+        }
+        general->city = -1;
+        army->generals.push_back(g);
+        city->generals.erase(city->generals.begin() + i);
+    }
+    if (army->generals.empty()) return;
+    if (!city->prisons.empty() && engine::Random::Range(0, 100) > 60) {
+        for (int p : city->prisons)
+            if (GeneralInfo* prisoner = info.GetGeneralInfo(p)) prisoner->city = -1;
+        army->prisons = std::move(city->prisons);
+        city->prisons.clear();
+    }
+    if (prefectLeft)
+        city->prefect = FirstMonarchOrStronger(city->generals, city->king);
+    else
+        army->commander = FirstMonarchOrStronger(army->generals, army->king);
+    SetArmy(army);
+    info.armys.push_back(army);
+}
+
+void StrategyController::ArmyAct(int armyIdx) {
+    Informations& info = Informations::Instance();
+    if (armyIdx < 0 || armyIdx >= int(info.armys.size())) return;
+    const std::shared_ptr<ArmyInfo> army = info.armys[size_t(armyIdx)];
+    ArmyController* ctrl = army ? army->armyCtrl.Get() : nullptr;
+    if (!ctrl || army->king == Controller::kingIndex || ctrl->GetState() != ArmyController::Garrison) return;
+    const MyPathfinding* road = pathfinding.Get();
+    const int c = road ? road->GetCityIndex(ctrl->gameObject()->Position(), kGarrisonReach) : -1;
+    const CityInfo* city = info.GetCityInfo(c);
+    // Only into a city of its own king: another's would hold foreign generals.
+    if (city && city->king == army->king) ctrl->IntoTheCity(c);
+}

@@ -8,6 +8,7 @@
 // pointer's rays reach them. One StrategyController lives in the "Strategy" scene, tagged kTag.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -81,6 +82,16 @@ public:
     void CheckCorrection();
     void CityAct(int cityIdx);
     void ArmyAct(int armyIdx);
+    // Up to num generals from the source city toward the target, in armies of at most maxNum.
+    void SetArmyMove(int sourceCity, int targetCity, int num, int maxNum);
+    // One army of up to num generals; none when no general qualifies.
+    void SetArmyMove(int sourceCity, int targetCity, int num);
+    // The king's monarch when he is in the list, else the strongest (-1 when none is above 0).
+    static int FindCommander(const std::vector<int>& generals, int kingIdx);
+
+    static constexpr int kArmyGenerals = 5;     // the computer's armies and the split of a full city
+    static constexpr int kCityGenerals = 10;    // a city keeps no more after the split
+    static constexpr int kGarrisonReach = 30;   // a camp this near its king's city goes in
 
     // The year end's rules, on the world model.
     static int YearIncome(int population);   // single precision: trunc(population / 133.34f + 2250)

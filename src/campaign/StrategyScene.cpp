@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/ArmyController.h"
 #include "campaign/CampaignCaptions.h"
 #include "campaign/CityPanels.h"
 #include "campaign/ChoiceTargetController.h"
@@ -40,6 +41,7 @@ constexpr Color kGreyInk{0.45f, 0.40f, 0.34f, 1};
 // A flag's picture and its pick area: the pole at the anchor, the cloth to its right.
 constexpr float kFlagWidth = 32, kFlagHeight = 28;
 constexpr float kCityLabelSize = 14;
+constexpr float kArmyWidth = 48, kArmyHeight = 36;
 
 // A line over the map: light text on a dark shadow one unit down and right.
 engine::SpriteFont* ShadowedText(GameObject* o, const std::string& text, float size, Pivot pivot, int depth) {
@@ -61,6 +63,28 @@ GameObject* MakeVictoryDialog() {
     engine::MakeSprite(o, "Back", {}, "UI/Panel/560x120", 560, 120, Pivot::Center, kVictoryDepth);
     auto* victory = o->AddComponent<VictoryDialogController>();
     victory->showText = engine::MakeLabel(o, "Text", {-250, 0, 0}, "", 28, kPanelInk, Pivot::Left, kVictoryDepth + 1);
+    return o;
+}
+
+// An army: the troop's picture (its feet at the anchor) and the flag on the bearer's staff, whose
+// pick box covers the cloth beside the pole.
+GameObject* MakeArmy() {
+    GameObject* o = GameObject::Create("Army");
+    auto* picture = o->AddComponent<engine::Sprite>();
+    picture->width = kArmyWidth;
+    picture->height = kArmyHeight;
+    picture->pivot = Pivot::Bottom;
+    o->AddComponent<engine::SpriteAnimation>();
+    GameObject* flag = Obj("Flag", o, {-ArmyController::flagPos[0].x, ArmyController::flagPos[0].y, 0});
+    auto* banner = flag->AddComponent<engine::Sprite>();
+    banner->width = kFlagWidth;
+    banner->height = kFlagHeight;
+    banner->pivot = Pivot::Bottom;
+    auto* box = flag->AddComponent<engine::BoxCollider>();
+    box->center = {kFlagWidth / 4, kFlagHeight / 2, 0};
+    box->size = {kFlagWidth / 2 + 4, kFlagHeight, 1};
+    flag->AddComponent<engine::SpriteAnimation>();
+    o->AddComponent<ArmyController>();
     return o;
 }
 
@@ -176,6 +200,7 @@ void BuildScene() {
 void RegisterStrategy() {
     engine::Templates::Register(kCityLabelTemplate, MakeCityLabel);
     engine::Templates::Register(kVictoryTemplate, MakeVictoryDialog);
+    engine::Templates::Register(kArmyTemplate, MakeArmy);
     engine::Scenes::Register(kScene, kSceneBuildIndex, BuildScene);
 }
 

@@ -40,7 +40,7 @@ struct Scene {
     FlagsController* flags = nullptr;
 };
 
-// Registers the scene and the templates above (but the army's, which comes with the armies).
+// Registers the scene and the templates above.
 void RegisterStrategy();
 void BuildScene();
 void BuildPanels(const Scene& s);   // date, dialogue box, target list, menu, back button, curtain
