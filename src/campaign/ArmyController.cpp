@@ -283,8 +283,7 @@ void ArmyController::Update() {
     if (!armyInfo) return;
     GameObject* o = gameObject();
     const float dt = engine::Time::DeltaTime();
-    // A computer army with nowhere to go camps where it stands; the player's wait for orders.
-    if (state == Running && route.empty() && armyInfo->king != Controller::kingIndex) SetArmyGarrison();
+    CampIfIdle();
 
     if ((state == Running || state == Escape) && !route.empty()) {
         const Vec3 at = o->Position();
@@ -320,6 +319,12 @@ void ArmyController::Update() {
         }
     }
     if (state == Victory) CalcVictoryFlagPos();
+    CampIfIdle();
+}
+
+// A computer army with nowhere to go camps where it stands; the player's wait for orders.
+void ArmyController::CampIfIdle() {
+    if (state == Running && route.empty() && armyInfo->king != Controller::kingIndex) SetArmyGarrison();
 }
 
 void ArmyController::TestReachCity() {

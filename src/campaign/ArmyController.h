@@ -124,6 +124,7 @@ private:
     void ShowGarrison(int frame);
     bool IsListed() const;        // the record is still in the army list
     bool WarAnnounced() const;    // the map has left its normal state in this frame
+    void CampIfIdle();
     void TestReachCity();
     bool TestEncounterArmy();
     void Remove();                // out of the army list, and the object goes
