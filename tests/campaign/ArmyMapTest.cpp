@@ -296,6 +296,30 @@ TEST_F(ArmyMap, AGarrisonComesBackWithItsFrameAndMirrorAndAWalkerFacesItsRouteAg
     EXPECT_EQ(Ctrl(army)->GetState(), AC::Running);
 }
 
+TEST_F(ArmyMap, ATapOnTheClothOfAnArmysFlagFindsItOnWhicheverSideTheMirrorPutsIt) {
+    for (bool mirrored : {false, true}) {
+        for (bool onCloth : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << (mirrored ? "mirrored" : "facing left") << (onCloth ? ", on the cloth" : ", beyond the pole"));
+            Enter();
+            auto army = March(0, {0}, {-150, -60, 0});
+            Ctrl(army)->SetRoute({{mirrored ? 100.0f : -400.0f, -60, 0}});
+            Ctrl(army)->SetArmyRunning();
+            const engine::GameObject* flag = FlagOf(army);
+            const Vec3 centre = flag->GetComponent<engine::BoxCollider>()->center;
+            EXPECT_EQ(centre.x < 0, mirrored);
+            TapAt(ScreenOf(flag->Position() + Vec3{onCloth ? centre.x : -centre.x, centre.y, 0}));
+            // Found, it is the one target (whose panel is not there, so the map goes on); missed, the menu opens.
+            EXPECT_EQ(Menu()->ActiveSelf(), !onCloth);
+            EXPECT_EQ(Targets()->targetData.type == ChoiceTargetController::kArmy &&
+                          std::any_cast<std::shared_ptr<ArmyInfo>>(&Targets()->targetData.data) &&
+                          *std::any_cast<std::shared_ptr<ArmyInfo>>(&Targets()->targetData.data) == army,
+                      onCloth);
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
 TEST_F(ArmyMap, PausingStopsTheWalkAndTheClipsButACampsPictureStaysStill) {
     Enter();
     auto army = March(0, {0}, {0, 0, 0});
