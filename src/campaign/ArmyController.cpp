@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 
 #include "campaign/FlagsController.h"
@@ -115,6 +116,9 @@ void ArmyController::InitArmyInfo(const ArmyPtr& record) {
     route.clear();
     if (record->cityTo != -1)
         if (const MyPathfinding* road = pathfinding.Get()) route = road->GetRoute(record->pos, record->cityTo);
+    if (record->state < Running || record->state > Garrison)
+        engine::Log::Error("ArmyController: an army record in state " + std::to_string(record->state) + " is read as " +
+                           (record->state < Running ? "running" : "a garrison"));
     state = ArmyState(std::clamp(record->state, 0, 3));
     timeTick = record->timeTick;
     const int d = std::clamp(record->direction, 0, 2);   // -1 reads as sideways
@@ -192,7 +196,7 @@ void ArmyController::ShowGarrison(int frame) {
 int ArmyController::DirectionCode(Vec3 from, Vec3 to) {
     const Vec3 v = to - from;
     // Between v and +x, 0..180; a zero vector's angle is 0.
-    const double a = std::atan2(std::fabs(double(v.y)), double(v.x)) * 180.0 / M_PI;
+    const double a = std::atan2(std::fabs(double(v.y)), double(v.x)) * 180.0 / std::numbers::pi;
     if (a <= 30) return 0;
     if (a > 150) return 1;
     if (a <= 90) return to.y >= from.y ? 2 : 4;

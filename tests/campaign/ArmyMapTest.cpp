@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "ArmyFixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 class ArmyMap : public campaigntest::ArmyFixture {};
 
 Vec3 AtAngle(Vec3 from, double degrees, float length = 20) {
-    const double r = degrees * M_PI / 180;
+    const double r = degrees * std::numbers::pi / 180;
     return {from.x + float(std::cos(r)) * length, from.y + float(std::sin(r)) * length, 0};
 }
 
