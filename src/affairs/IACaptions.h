@@ -22,5 +22,6 @@ struct IACaptions {
     static constexpr const char* baocunjindu = "保存进度";     // save: the save screen's title
     static constexpr const char* fugai = "要覆盖这个进度吗？";  // overwrite this save?
     static constexpr const char* wujiangliebiao = "武将一览";  // the generals: the list's title
+    static constexpr const char* daojuliebiao = "库存道具";   // use items: the stored objects' title
     static constexpr const char* junzhuliebiao = "群雄割据";   // the rival kings: the king list's title
 };

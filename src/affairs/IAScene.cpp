@@ -3,13 +3,17 @@
 
 #include <string>
 
+#include "affairs/GPController.h"
 #include "affairs/GeneralsInfoController.h"
+#include "affairs/IAGeneralsPanel.h"
 #include "affairs/IACaptions.h"
 #include "affairs/IAController.h"
 #include "affairs/IAKingInfo.h"
 #include "affairs/IAOverController.h"
 #include "affairs/PowerMap.h"
+#include "affairs/SPController.h"
 #include "affairs/SavingController.h"
+#include "affairs/UOController.h"
 #include "engine/Camera.h"
 #include "engine/Controls.h"
 #include "engine/World.h"
@@ -162,23 +166,27 @@ IAController* MakeMenu() {
 
 // ---- command 1: the generals ----
 
-// A list on a lacquer board under a title; the board slides, the list rides on it.
-ListController* BoardList(GameObject* board, const std::string& title, int w, int h, float listX, int rows,
-                          float listWidth) {
-    Picture(board, "Board", {}, BoardSprite(w, h), w, h, kPanelDepth);
-    Text(board, "Title", {-10, float(h) / 2 - 22}, title, 20, kGold, kPanelDepth + 1);
-    ListController* list = widget::MakeList(board, {listX, float(h) / 2 - 66}, rows, listWidth, 22);
-    // Above the board: the thumb, the arrows and every row.
+// A list drawn over a dark well: its thumb, arrows and rows above the well, the rows left-anchored.
+void DarkListLook(ListController* list, float fontSize) {
     for (engine::Sprite* s : list->gameObject()->GetComponentsInChildren<engine::Sprite>(true)) s->depth = kPanelDepth + 1;
-    list->itemPrefab = [] {
+    list->itemPrefab = [fontSize] {
         GameObject* row = GameObject::Create("ListItem");
         auto* font = row->AddComponent<engine::SpriteFont>();
-        font->characterSize = 22;
+        font->characterSize = fontSize;
         font->pivot = Pivot::Left;
         font->depth = kPanelDepth + 2;
         row->AddComponent<ListItem>();
         return row;
     };
+}
+
+// A list on a lacquer board under a title; the board slides, the list rides on it.
+ListController* BoardList(GameObject* board, const std::string& title, int w, int h, float listX, int rows,
+                          float listWidth, float fontSize = 22) {
+    Picture(board, "Board", {}, BoardSprite(w, h), w, h, kPanelDepth);
+    Text(board, "Title", {-10, float(h) / 2 - 22}, title, 20, kGold, kPanelDepth + 1);
+    ListController* list = widget::MakeList(board, {listX, float(h) / 2 - 66}, rows, listWidth, fontSize);
+    DarkListLook(list, fontSize);
     return list;
 }
 
@@ -220,6 +228,110 @@ PowerMap* MakePowerMap() {
     MapController* map = uikit::MakeMiniMap(panel, {195, 0});
     map->gameObject()->localScale = {1.2f, 1.2f, 1};
     ctrl->map = map;
+    return ctrl;
+}
+
+// ---- commands 3, 4, 5: search, fortify, develop ----
+
+constexpr float kBottomBoxY = -165, kTopBoxY = 165;
+
+// A list on a dark well inside a parchment panel titled in ink; the panel slides, the list rides on it.
+// `header` units at the well's top are left for column captions.
+ListController* ParchmentList(GameObject* panel, const std::string& title, int w, int h, int rows, float fontSize,
+                              float listWidth, float header = 0) {
+    Picture(panel, "Parchment", {}, PanelSprite(w, h), w, h, kPanelDepth - 2);
+    Text(panel, "Title", {0, float(h) / 2 - 30}, title, 22, kInk, kPanelDepth + 1);
+    GameObject* well = Obj("Well", panel, {0, -16});
+    const int wellW = w - 36, wellH = h - 84;
+    Picture(well, "Board", {}, BoardSprite(wellW, wellH), wellW, wellH, kPanelDepth - 1);
+    ListController* list = widget::MakeList(well, {-float(wellW) / 2 + 18, float(wellH) / 2 - 26 - header}, rows,
+                                            listWidth, fontSize);
+    DarkListLook(list, fontSize);
+    return list;
+}
+
+template <class Panel>
+Panel* MakeGeneralsPanel(const std::string& name, const char* title) {
+    GameObject* root = HiddenPanel(name);
+    auto* ctrl = root->AddComponent<Panel>();
+    GameObject* bg = Obj("Background", root, {-190, 0});
+    ctrl->generalsList = ParchmentList(bg, title, 230, 440, 10, 22, 150);
+    ctrl->BG = AddSlide(bg);
+    MapController* map = uikit::MakeMiniMap(root, {130, 100});
+    map->gameObject()->localScale = {1.3f, 1.3f, 1};
+    AddSlide(map->gameObject(), false, AnimType::InsertFromRight);
+    ctrl->map = map;
+    CityInfoController* card = uikit::MakeCityCard(root, {130, -125});
+    AddSlide(card->gameObject(), false, AnimType::InsertFromBottom);
+    ctrl->cityInfo = card;
+    ctrl->bottomDialogue = uikit::MakeDialogueBox(root, {0, kBottomBoxY});
+    ctrl->topDialogue = uikit::MakeDialogueBox(root, {0, kTopBoxY});
+    return ctrl;
+}
+
+// ---- command 2: persuade prisoners ----
+
+SPController* MakePersuade() {
+    GameObject* root = HiddenPanel("SurrenderPrisoners");
+    auto* ctrl = root->AddComponent<SPController>();
+    GameObject* bg = Obj("Background", root, {0, 0});
+    ctrl->prisonerList = ParchmentList(bg, IACaptions::commands[IAController::kSurrenderPrisoners], 240, 440, 10, 22,
+                                       150);
+    ctrl->listAnim = AddSlide(bg);
+    ctrl->kingDialogue = uikit::MakeDialogueBox(root, {0, kBottomBoxY});
+    ctrl->prisonerDialogue = uikit::MakeDialogueBox(root, {0, kTopBoxY});
+    return ctrl;
+}
+
+// ---- command 7: promotion ----
+
+GPController* MakePromotion() {
+    GameObject* root = HiddenPanel("GeneralsPromotion");
+    auto* ctrl = root->AddComponent<GPController>();
+    GameObject* bg = Obj("Background", root, {-150, 0});
+    ctrl->generalsList = ParchmentList(bg, IACaptions::commands[IAController::kGeneralsPromotion], 240, 440, 10, 22,
+                                       150);
+    ctrl->BG = AddSlide(bg);
+    // The job panel rides beside the list; it takes the chosen row's height.
+    GameObject* jobs = Obj("Jobs", root, {90, 0});
+    Picture(jobs, "Panel", {}, PanelSprite(200, 150), 200, 150, kBoxDepth - 10);
+    for (int i = 0; i < 3; ++i)
+        ctrl->jobsName[size_t(i)] = PlateButton(jobs, "Job" + std::to_string(i), {0, 42 - 42.0f * float(i)}, "", 150,
+                                                34, 20, kBoxDepth - 9);
+    ctrl->jobsCtrl = AddSlide(jobs);
+    jobs->SetActive(false);
+    ctrl->dialogue = uikit::MakeDialogueBox(root, {0, kBottomBoxY});
+    return ctrl;
+}
+
+// ---- command 0: use items ----
+
+constexpr float kItemRowSize = 16;   // a blank is half of it: the generals' columns line up
+
+UOController* MakeUsingObjects() {
+    GameObject* root = HiddenPanel("UsingObjects");
+    auto* ctrl = root->AddComponent<UOController>();
+
+    GameObject* objects = Obj("Objects", root, {-208, -10});
+    ctrl->objsList = ParchmentList(objects, IACaptions::daojuliebiao, 200, 420, 10, 20, 120);
+    ctrl->objsMenuAnim = AddSlide(objects);
+
+    GameObject* generals = Obj("Generals", root, {108, -10});
+    constexpr int w = 396, h = 420;
+    ListController* list = ParchmentList(generals, IACaptions::wujiangliebiao, w, h, 9, kItemRowSize, 33 * 8, 30);
+    ctrl->generalsInfoList = list;
+    // Column captions over the rows, inside the well: name, strength, intellect, item (a blank is 8 units).
+    GameObject* well = list->gameObject()->Parent();
+    const float x0 = list->gameObject()->localPosition.x;
+    const float capY = list->gameObject()->localPosition.y + 30;
+    const ZhongWen& zw = ZhongWen::Instance();
+    const struct { int column; std::string caption; } columns[] = {
+        {1, zw.wujiang}, {9, zw.wuli}, {16, zw.zhili}, {24, UiCaptions::daoju}};
+    for (const auto& c : columns)
+        Text(well, "Column", {x0 + 8 * float(c.column), capY}, c.caption, 16, kGold, kPanelDepth + 1, Pivot::Left);
+    ctrl->generalsMenuAnim = AddSlide(generals, false, AnimType::InsertFromRight);
+
+    ctrl->dialogue = uikit::MakeDialogueBox(root, {0, kBottomBoxY});
     return ctrl;
 }
 
@@ -265,21 +377,54 @@ SavingController* MakeSaving() {
 }
 
 struct Panels {
+    UOController* usingObjects;
+    SPController* persuade;
+    SearchingController* searching;
+    FortificationController* fortification;
+    DevelopingController* developing;
+    GPController* promotion;
     GeneralsInfoController* generals;
     PowerMap* powerMap;
     IAOverController* over;
     SavingController* saving;
 };
 
-Panels MakePanels() { return {MakeGeneralsInfo(), MakePowerMap(), MakeOverBox(), MakeSaving()}; }
+Panels MakePanels() {
+    Panels p{};
+    p.usingObjects = MakeUsingObjects();
+    p.persuade = MakePersuade();
+    p.searching = MakeGeneralsPanel<SearchingController>("Searching", IACaptions::commands[IAController::kSearching]);
+    p.fortification =
+        MakeGeneralsPanel<FortificationController>("Fortification", IACaptions::commands[IAController::kFortification]);
+    p.developing =
+        MakeGeneralsPanel<DevelopingController>("Developing", IACaptions::commands[IAController::kDeveloping]);
+    p.promotion = MakePromotion();
+    p.generals = MakeGeneralsInfo();
+    p.powerMap = MakePowerMap();
+    p.over = MakeOverBox();
+    p.saving = MakeSaving();
+    return p;
+}
 
 // Every panel knows the menu; the menu knows the panels. A command without a panel keeps a
 // greyed plate until its panel joins the scene.
 void Wire(IAController* menu, const Panels& p) {
+    p.usingObjects->IACtrl = menu;
+    p.persuade->IACtrl = menu;
+    p.searching->IACtrl = menu;
+    p.fortification->IACtrl = menu;
+    p.developing->IACtrl = menu;
+    p.promotion->IACtrl = menu;
     p.generals->IACtrl = menu;
     p.powerMap->IACtrl = menu;
     p.over->IACtrl = menu;
     p.saving->IACtrl = menu;
+    menu->commandsCtrl[IAController::kUsingObjects] = p.usingObjects->gameObject();
+    menu->commandsCtrl[IAController::kSurrenderPrisoners] = p.persuade->gameObject();
+    menu->commandsCtrl[IAController::kSearching] = p.searching->gameObject();
+    menu->commandsCtrl[IAController::kFortification] = p.fortification->gameObject();
+    menu->commandsCtrl[IAController::kDeveloping] = p.developing->gameObject();
+    menu->commandsCtrl[IAController::kGeneralsPromotion] = p.promotion->gameObject();
     menu->commandsCtrl[IAController::kGeneralsInfo] = p.generals->gameObject();
     menu->commandsCtrl[IAController::kPowerMap] = p.powerMap->gameObject();
     menu->commandsCtrl[IAController::kIAOver] = p.over->gameObject();

@@ -1,6 +1,6 @@
 #pragma once
 // IAScene.h: the scene "InternalAffairs" and its templates: the menu and king summary, and the
-// panels of the commands built so far (generals, power map, end of affairs, save).
+// panels of its eleven commands.
 namespace iascene {
 
 constexpr const char* kScene = "InternalAffairs";

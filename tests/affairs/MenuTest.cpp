@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "affairs/IAKingInfo.h"
+#include "affairs/IAScene.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "state/Controller.h"
@@ -20,20 +21,27 @@ class MenuScene : public SceneTest {};
 
 bool Shown(const engine::Component* c) { return c && c->gameObject()->ActiveInHierarchy(); }
 
-TEST_F(MenuScene, OpensWithTheMusicAndOnlyTheBuiltCommandsUsable) {
+TEST_F(MenuScene, OpensWithTheMusicAndEveryCommandUsable) {
     Open();
     EXPECT_EQ(Menu()->state, State::Normal);
     EXPECT_EQ(Menu()->selectIdx, -1);
     EXPECT_GE(backend.sound.PlayCount(IAController::kMusic), 1);
     for (int n = 0; n < IAController::kCommandCount; ++n) {
         SCOPED_TRACE(n);
-        const bool built = n == 1 || n == 6 || n == 8 || n == 9 || n == 10;
-        EXPECT_EQ(TakesInput(Command(n)), built);
-        EXPECT_EQ(LabelColor(Command(n)), built ? Color::White() : Color::Grey());
+        EXPECT_TRUE(TakesInput(Command(n)));
+        EXPECT_EQ(LabelColor(Command(n)), Color::White());
         const auto* plate = Command(n)->gameObject()->FindChild("Plate")->GetComponent<engine::Sprite>();
-        EXPECT_EQ(plate->spriteName.ends_with("/Disabled"), !built);
+        EXPECT_FALSE(plate->spriteName.ends_with("/Disabled"));
     }
-    TapCommand(3);   // greyed: nothing happens
+}
+
+TEST_F(MenuScene, ACommandWithoutItsPanelIsGreyedAndTakesNoTap) {
+    iascene::BuildInternalAffairs();
+    Menu()->commandsCtrl[IAController::kSearching] = {};
+    Step();
+    EXPECT_FALSE(TakesInput(Command(3)));
+    EXPECT_EQ(LabelColor(Command(3)), Color::Grey());
+    TapCommand(3);
     EXPECT_EQ(Menu()->state, State::Normal);
     EXPECT_EQ(Menu()->selectIdx, -1);
 }
@@ -90,8 +98,8 @@ TEST_F(MenuScene, TheBoxOverTheMenuPaintsItsCommandRedAndCancelGivesTheMenuBack)
     EXPECT_EQ(Menu()->state, State::Normal);
     EXPECT_EQ(LabelColor(Command(8)), Color::White());
     EXPECT_TRUE(TakesInput(Command(1)));
-    EXPECT_EQ(LabelColor(Command(3)), Color::Grey());   // a greyed command stays greyed
-    EXPECT_FALSE(TakesInput(Command(3)));
+    EXPECT_EQ(LabelColor(Command(3)), Color::White());
+    EXPECT_TRUE(TakesInput(Command(3)));
 }
 
 TEST_F(MenuScene, AListPanelOpensBySlideWhenItsListHasRowsAndOverTheMenuWhenEmpty) {
