@@ -10,10 +10,12 @@
 // the king a prisoner, a general due a promotion and a few stored objects first. The clicks go through the window's own event queue;
 // saves go to a folder of the tool's own.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Shooter.h"
@@ -58,6 +60,7 @@ void Prepare(int king) {
     GeneralInfo* promoted = info.GetGeneralInfo(others[1]);
     promoted->level = 12;
     promoted->magic = {3, -1, -1, -1};
+    promoted->strength = 82;   // he fortifies, but does not search
     searcher->equipment = -1;
     searcher->arms = searcher->armsCur = 1;   // he will learn the archers
     searcher->formation = searcher->formationCur = 1;
@@ -77,6 +80,18 @@ void Prepare(int king) {
     city->objects = {MakeCityObject(CityObjectKind::Equipment, 12), MakeCityObject(CityObjectKind::Arms, 8),
                      MakeCityObject(CityObjectKind::Formation, 4), MakeCityObject(CityObjectKind::Equipment, 28),
                      MakeCityObject(CityObjectKind::Equipment, 2)};
+}
+
+// Opens command n; the panels slide on real time, which the offscreen frames may outrun.
+void Settle(shot::Shooter& s) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    s.Run(20);
+}
+
+void OpenCommand(shot::Shooter& s, int n) {
+    Settle(s);   // the menu back in place
+    s.Tap(kCommandX, CommandY(n), 20);
+    Settle(s);
 }
 
 // Lets a box type its text, then taps it.
@@ -142,7 +157,7 @@ int main(int argc, char** argv) {
         engine::ScriptedRandom draws({20, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         engine::ScopedRandomSource scripted(draws);
-        s.Tap(kCommandX, CommandY(3), 60);
+        OpenCommand(s, 3);
         ok = s.Shot(out + "/ia_search_list.png") && ok;
         s.Tap(kGeneralsRowX, kGeneralsRowY, 150);   // a talent is found
         s.Tap(0, -165, 10);
@@ -159,7 +174,7 @@ int main(int argc, char** argv) {
     {
         engine::ScriptedRandom draws({25, 0, 70});
         engine::ScopedRandomSource scripted(draws);
-        s.Tap(kCommandX, CommandY(3), 60);
+        OpenCommand(s, 3);
         s.Tap(kGeneralsRowX, kGeneralsRowY - kRowStep, 150);   // the next searcher
         Read(s, 0, -165);
         s.Run(30);
@@ -174,7 +189,7 @@ int main(int argc, char** argv) {
     {
         engine::ScriptedRandom draws({7, 5, 1500});
         engine::ScopedRandomSource scripted(draws);
-        s.Tap(kCommandX, CommandY(4), 60);
+        OpenCommand(s, 4);
         s.Tap(kGeneralsRowX, kGeneralsRowY - kRowStep, 150);   // the first has searched
         s.Run(60);
         ok = s.Shot(out + "/ia_fortify.png") && ok;
@@ -185,7 +200,7 @@ int main(int argc, char** argv) {
     {
         engine::ScriptedRandom draws({90, 12});
         engine::ScopedRandomSource scripted(draws);
-        s.Tap(kCommandX, CommandY(2), 60);
+        OpenCommand(s, 2);
         ok = s.Shot(out + "/ia_persuade_list.png") && ok;
         s.Tap(kPrisonRowX, kPrisonRowY, 10);
         Read(s, 0, -165);
@@ -196,8 +211,9 @@ int main(int argc, char** argv) {
         s.Run(60);
         s.Back(60);
     }
-    s.Tap(kCommandX, CommandY(7), 60);
-    s.Tap(kPromotionRowX, kPromotionRowY, 60);
+    OpenCommand(s, 7);
+    s.Tap(kPromotionRowX, kPromotionRowY, 20);
+    Settle(s);   // the job panel in place
     ok = s.Shot(out + "/ia_promotion_jobs.png") && ok;
     s.Tap(90, kPromotionRowY, 10);   // the first job: the panel stands at the row's height
     Read(s, 0, -165);
@@ -206,7 +222,7 @@ int main(int argc, char** argv) {
     s.Tap(0, -165, 60);
     s.Back(60);
 
-    s.Tap(kCommandX, CommandY(0), 60);
+    OpenCommand(s, 0);
     ok = s.Shot(out + "/ia_items.png") && ok;
     s.Tap(kItemsRowX, kItemsRowY, 10);          // the monarch, holding an item
     s.Tap(kObjectsRowX, kObjectsRowY, 30);      // another item: the two change places
@@ -218,7 +234,7 @@ int main(int argc, char** argv) {
     s.Tap(0, -165, 60);
     s.Back(60);
 
-    s.Tap(kCommandX, CommandY(9), 60);
+    OpenCommand(s, 9);
     s.Tap(-200, 124 - 38 * 2, 30);   // slot 3: empty, saved at once
     s.Run(30);
     ok = s.Shot(out + "/ia_save.png") && ok;
