@@ -476,6 +476,22 @@ TEST_F(UsingItems, EquippingASecondItemSwapsItIntoTheSamePlace) {
     EXPECT_EQ(C(0).objects, (std::vector<int>{kA, kB, kBook, kBook}));
 }
 
+TEST_F(UsingItems, AManaBookNear999StopsAtTheCapAndComesOffWhole) {
+    C(0).objects = {MakeCityObject(CityObjectKind::Equipment, 5)};   // mana 10
+    G(0).manaMax = 995;
+    G(0).manaCur = 990;
+    Open();
+    OpenCommand(IAController::kUsingObjects);
+    ListController* objects = Items()->objsList.Get();
+    TapRow(objects, 0);
+    EXPECT_EQ(G(0).manaMax, 999);
+    EXPECT_EQ(G(0).manaCur, 999);
+    Step();
+    TapRow(objects, objects->GetCount() - 1);   // the unequip row
+    EXPECT_EQ(G(0).manaMax, 989);
+    EXPECT_EQ(G(0).manaCur, 989);
+}
+
 TEST_F(UsingItems, ALearnedFormationIsAnnouncedAndTheSecondBookGreys) {
     Open();
     OpenCommand(IAController::kUsingObjects);

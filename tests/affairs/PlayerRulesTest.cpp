@@ -134,11 +134,15 @@ TEST_F(PlayerRules, AFoundGeneralAnswersWithOneDrawAndARefusalLeavesHimFree) {
     Plan({50});
     EXPECT_EQ(affairs::AnswerFoundGeneral(70, 0), 1);
     EXPECT_EQ(WorldFingerprint(), before);
-    Plan({49});
+    G(0).level = 7;   // the city's mean: he rises two levels, two draws each
+    Plan({49, 0, 0, 0, 0});
     EXPECT_EQ(affairs::AnswerFoundGeneral(70, 0), 0);
     EXPECT_EQ(G(70).king, kPlayer);
     EXPECT_EQ(G(70).active, 0);
+    EXPECT_EQ(G(70).level, 7);
     EXPECT_EQ(K(kPlayer).generals.back(), 70);
+    EXPECT_EQ(script.Draws(), 2 + 4);
+    EXPECT_EQ(DrawLog(script)[1], "0..100=49");
 }
 
 TEST_F(PlayerRules, FortifyAndDevelopNameTheWholeIncreaseThoughTheCapCutsIt) {
