@@ -9,6 +9,7 @@
 #include "affairs/UOController.h"
 #include "engine/World.h"
 #include "state/ZhongWen.h"
+#include "ui/MiscUi.h"
 
 using namespace iatest;
 using State = IAController::State;
@@ -194,29 +195,34 @@ TEST_F(CommandPanels, NothingFoundStillEndsTheTurnOnlyOnceTheReportIsRead) {
     EXPECT_EQ(script.Draws(), 1);
 }
 
-TEST_F(CommandPanels, AKingWithOnlyHisMonarchGetsTheNoOneLineOverTheMenu) {
-    G(0).strength = G(0).intellect = 100;
-    Open();
-    for (int n : {IAController::kSearching, IAController::kFortification, IAController::kDeveloping,
-                  IAController::kSurrenderPrisoners, IAController::kGeneralsPromotion}) {
-        SCOPED_TRACE(n);
-        TapCommand(n);
-        EXPECT_EQ(Menu()->state, State::Overlay);
-        DialogueController* box = n == IAController::kSurrenderPrisoners   ? Persuade()->kingDialogue.Get()
-                                  : n == IAController::kGeneralsPromotion ? Promotion()->dialogue.Get()
-                                  : n == IAController::kSearching         ? Search()->bottomDialogue.Get()
-                                  : n == IAController::kFortification     ? Fortify()->bottomDialogue.Get()
-                                                                          : Develop()->bottomDialogue.Get();
-        EXPECT_TRUE(Shown(box));
-        EXPECT_EQ(box->text, n == IAController::kSurrenderPrisoners ? zw.zhaoxiang_no
-                             : n == IAController::kGeneralsPromotion ? zw.shengqian_no
-                                                                     : zw.meiyouwujiang);
-        EXPECT_EQ(box->headSelct->gameObject()->ChildCount() > 0, true);
-        Read(box);
-        Seconds(0.6f);
-        EXPECT_FALSE(Shown(box));
-        EXPECT_EQ(Menu()->state, State::Normal);
-        EXPECT_TRUE(TakesInput(Command(n)));
+TEST_F(CommandPanels, AKingWithOnlyHisMonarchGetsTheNoOneLineOverTheMenuInEitherUpdateOrder) {
+    for (bool panelsFirst : {false, true}) {
+        SCOPED_TRACE(panelsFirst ? "panels updated first" : "menu updated first");
+        engine::World::ResetForTests();
+        Misc::ResetBack();
+        G(0).strength = G(0).intellect = 100;
+        Open(panelsFirst);
+        for (int n : {IAController::kSearching, IAController::kFortification, IAController::kDeveloping,
+                      IAController::kSurrenderPrisoners, IAController::kGeneralsPromotion}) {
+            SCOPED_TRACE(n);
+            TapCommand(n);
+            EXPECT_EQ(Menu()->state, State::Overlay);
+            DialogueController* box = n == IAController::kSurrenderPrisoners   ? Persuade()->kingDialogue.Get()
+                                      : n == IAController::kGeneralsPromotion ? Promotion()->dialogue.Get()
+                                      : n == IAController::kSearching         ? Search()->bottomDialogue.Get()
+                                      : n == IAController::kFortification     ? Fortify()->bottomDialogue.Get()
+                                                                              : Develop()->bottomDialogue.Get();
+            EXPECT_TRUE(Shown(box));
+            EXPECT_EQ(box->text, n == IAController::kSurrenderPrisoners ? zw.zhaoxiang_no
+                                 : n == IAController::kGeneralsPromotion ? zw.shengqian_no
+                                                                         : zw.meiyouwujiang);
+            EXPECT_EQ(box->headSelct->gameObject()->ChildCount() > 0, true);
+            Read(box);
+            Seconds(0.6f);
+            EXPECT_FALSE(Shown(box));
+            EXPECT_EQ(Menu()->state, State::Normal);
+            EXPECT_TRUE(TakesInput(Command(n)));
+        }
     }
     EXPECT_EQ(script.Draws(), 0);
 }
