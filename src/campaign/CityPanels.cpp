@@ -188,7 +188,19 @@ ConscriptionController* MakeConscription(GameObject* camera) {
 
 // ---- the prefect list ----
 
-GameObject* PrefectRow() {
+AppointedPrefectController* MakePrefectList(GameObject* camera) {
+    GameObject* root = HiddenObj("AppointedPrefect", camera, {10, 0, 1});
+    PanelBack(root, 560, 390, kDepth, {0, -20});
+    Title(root, {0, 146}, CampaignCaptions::xuanzetaishou, 200, 22, kDepth + 1);
+    Slide(root);
+    auto* list = root->AddComponent<AppointedPrefectController>();
+    list->generalPrefab = GeneralChoiceRow;
+    return list;
+}
+
+}  // namespace
+
+GameObject* GeneralChoiceRow() {
     GameObject* o = GameObject::Create("PrefectRow");
     engine::MakeSprite(o, "Band", {246, 0}, "UI/TextBack/" + Size(510, 28), 510, 28, Pivot::Center, kDepth + 1);
     auto* label = o->AddComponent<engine::SpriteFont>();
@@ -197,18 +209,6 @@ GameObject* PrefectRow() {
     o->AddComponent<Button>();
     return o;
 }
-
-AppointedPrefectController* MakePrefectList(GameObject* camera) {
-    GameObject* root = HiddenObj("AppointedPrefect", camera, {10, 0, 1});
-    PanelBack(root, 560, 390, kDepth, {0, -20});
-    Title(root, {0, 146}, CampaignCaptions::xuanzetaishou, 200, 22, kDepth + 1);
-    Slide(root);
-    auto* list = root->AddComponent<AppointedPrefectController>();
-    list->generalPrefab = PrefectRow;
-    return list;
-}
-
-}  // namespace
 
 void BuildCityPanels(const Scene& s) {
     CityCommandsController* city = MakeCityCommands(s.camera);

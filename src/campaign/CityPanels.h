@@ -8,4 +8,7 @@ namespace strategyscene {
 // generals pages, conscription and the prefect list.
 void BuildCityPanels(const Scene& s);
 
+// A row of the prefect and commander lists: a text button on a band.
+engine::GameObject* GeneralChoiceRow();
+
 }  // namespace strategyscene

@@ -6,10 +6,11 @@
 #include "campaign/ArmyController.h"
 #include "campaign/CampaignCaptions.h"
 #include "campaign/CityPanels.h"
+#include "campaign/ExpeditionPanels.h"
 #include "campaign/ChoiceTargetController.h"
 #include "campaign/FlagsController.h"
 #include "campaign/HistoryTimeController.h"
-#include "campaign/MainMenu.h"
+#include "campaign/MenuPanels.h"
 #include "campaign/MyPathfinding.h"
 #include "campaign/PanelParts.h"
 #include "campaign/StrategyController.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr Color kLabelInk{1.0f, 0.96f, 0.86f, 1};     // city names and the date over the map
 constexpr Color kShadowInk{0.08f, 0.05f, 0.03f, 0.9f};
-constexpr Color kGreyInk{0.45f, 0.40f, 0.34f, 1};
 
 // A flag's picture and its pick area: the pole at the anchor, the cloth to its right.
 constexpr float kFlagWidth = 32, kFlagHeight = 28;
@@ -146,22 +146,6 @@ void MakeTargetList(const Scene& s) {
     s.strategy->choiceTarget = targets;
 }
 
-void MakeMainMenu(const Scene& s) {
-    GameObject* menu = Obj("MainMenu", s.camera, {0, 0, 1});
-    auto* ctrl = menu->AddComponent<MainMenu>();
-    ctrl->strCtrl = s.strategy;
-    ctrl->bgSprite = engine::MakeSprite(menu, "Back", {}, "UI/Panel/168x184", 168, 184, Pivot::Center, uikit::kPanelDepth);
-    const char* rows[] = {CampaignCaptions::chazhaowujiang, CampaignCaptions::shilitu, CampaignCaptions::shuoming,
-                          CampaignCaptions::huibiaoti};
-    float y = 57;
-    for (const char* row : rows) {
-        engine::MakeLabel(menu, "Row", {0, y, 0}, row, 22, kGreyInk, Pivot::Center, uikit::kPanelDepth + 1);
-        y -= 38;
-    }
-    menu->SetActive(false);
-    s.strategy->mainMenuCtrl = menu;
-}
-
 }  // namespace
 
 void BuildPanels(const Scene& s) {
@@ -169,7 +153,8 @@ void BuildPanels(const Scene& s) {
     s.strategy->dialog = uikit::MakeDialogueBox(s.camera, {0, -165, 1});
     MakeTargetList(s);
     BuildCityPanels(s);
-    MakeMainMenu(s);
+    BuildExpeditionPanels(s);
+    BuildMenuPanels(s);
     uikit::MakeBackButton(s.camera, {276, 216, 1});
     uikit::MakeFadeCurtain(s.camera);
 }

@@ -30,6 +30,12 @@ protected:
         ADD_FAILURE() << "no open ground in view";
         return {};
     }
+    // A point beside the open menu, off its back, on the side with more room.
+    Vec2 BesideMenu() const {
+        const Vec3 at = Menu()->Position();
+        const float dx = at.x > Camera()->Position().x ? -150 : 150;
+        return ScreenOf(at + Vec3{dx, 0, 0});
+    }
     // A press at `from`, one move by `by` pixels per step, then a release.
     void Drag(Vec2 from, std::initializer_list<Vec2> by) {
         backend.Press(from);
@@ -64,7 +70,7 @@ TEST_F(CampaignLoop, APressThatWandersFiveUnitsIsATapAndOneOfFivePointOneStartsA
         EXPECT_EQ(State(), StrategyController::State::Pause);
         EXPECT_TRUE(Menu()->ActiveSelf());
         EXPECT_EQ(Camera()->Position(), start);
-        TapAt(OpenGround());   // closes the menu
+        TapAt(BesideMenu());   // closes the menu
         ASSERT_EQ(State(), StrategyController::State::Normal);
 
         backend.Press(OpenGround());
@@ -295,7 +301,7 @@ TEST_F(CampaignLoop, TheMenuClosesOnATapOrTheBackKeyTheTargetListOnTheBackKeyAnd
                 Back();
                 Seconds(0.25);
             } else {
-                TapAt(OpenGround());
+                TapAt(BesideMenu());
             }
             EXPECT_FALSE(panel->ActiveSelf());
             EXPECT_EQ(State(), StrategyController::State::Normal);

@@ -218,9 +218,12 @@ TEST_F(CityPanels, APickHandsOverOnceEvenWhenGameTimeOutrunsTheListsSlide) {
         EXPECT_EQ(Targets()->targetData.type, armyFirst ? ChoiceTargetController::kArmy : ChoiceTargetController::kCity);
         Step(10);
         if (armyFirst) {
-            // No army panel yet: the map resumes.
-            EXPECT_EQ(State(), StrategyController::State::Normal);
+            // The army's panel, and only it.
+            EXPECT_TRUE(Targets()->armyCmdCtrl->ActiveSelf());
             EXPECT_FALSE(Shown(CityPanel()));
+            Back();
+            Step(30);
+            EXPECT_EQ(State(), StrategyController::State::Normal);
         } else {
             ASSERT_TRUE(Shown(CityPanel()));
             // The panel takes a row while it slides in; the list must not bring it back.
