@@ -59,7 +59,7 @@ struct CampaignCaptions {
     static constexpr const char* xuanzemubiao = "请点选行军目标城市";   // the destination choice's hint
 
     // The campaign menu's quit question and its panels' titles.
-    static constexpr const char* quitQuestion = "回到标题画面吗？";
+    static constexpr const char* quitQuestion = "回到标题画面？";
     static constexpr const char* huiqubiaoti = "进度不会保存";  // the quit keeps no game
     static constexpr const char* qianwang = "前往此处？";   // the finder's confirmation
     static constexpr const char* junzhu = "君主";

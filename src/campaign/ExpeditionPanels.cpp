@@ -40,7 +40,7 @@ constexpr int kDepth = uikit::kPanelDepth;
 constexpr Color kLight{1.0f, 0.96f, 0.86f, 1};
 constexpr const char* kCheckBoxNormal = "UI/CheckBoxNormal";
 constexpr const char* kCheckBoxPressed = "UI/CheckBoxPressed";
-constexpr float kRowTop = 62, kRowStep = 26;   // the expedition's rows, in the rows area
+constexpr float kRowTop = 100, kRowStep = 26;   // the expedition's rows, in the rows area
 
 engine::SpriteFont* Title(GameObject* parent, Vec3 pos, const std::string& text, int w, float size, int depth) {
     engine::MakeSprite(parent, "TitleBack", pos, "UI/TextBack/" + Size(w, 34), float(w), 34, Pivot::Center, depth);
@@ -86,13 +86,13 @@ void MakeCitySummary(ExpeditionController* e, GameObject* root) {
 }
 
 void MakeMoneyArea(ExpeditionController* e, GameObject* root) {
-    GameObject* area = Obj("TakeMoney", root, {150, 178});
-    PanelBack(area, 316, 112, kDepth);
+    GameObject* area = Obj("TakeMoney", root, {118, 178});
+    PanelBack(area, 260, 112, kDepth);
     const int d = kDepth + 1;
-    engine::MakeLabel(area, "Caption", {-128, 24, 0}, CampaignCaptions::daizoujinqian, 18, kPanelInk, Pivot::Left, d);
-    engine::MakeSprite(area, "ValueBack", {80, 24}, "UI/TextBack/" + Size(110, 30), 110, 30, Pivot::Center, d);
-    e->takeMoney = Ink(area, "Value", {80, 24}, 20, Pivot::Center, d + 1, kLight);
-    SliderHController* slider = widget::MakeSlider(area, {0, -20}, 200);
+    engine::MakeLabel(area, "Caption", {-108, 24, 0}, CampaignCaptions::daizoujinqian, 18, kPanelInk, Pivot::Left, d);
+    engine::MakeSprite(area, "ValueBack", {60, 24}, "UI/TextBack/" + Size(100, 30), 100, 30, Pivot::Center, d);
+    e->takeMoney = Ink(area, "Value", {60, 24}, 20, Pivot::Center, d + 1, kLight);
+    SliderHController* slider = widget::MakeSlider(area, {0, -20}, 170);
     RaiseDepth(slider->gameObject(), d + 1);
     e->slider = slider;
     e->takeMoneyAnim = Slide(area);
@@ -116,18 +116,19 @@ void MakeGeneralRows(ExpeditionController* e, GameObject* root) {
     // Column heads over the rows' fixed columns (a character is two blanks wide at 8 units each).
     const struct { const char* text; float x; } heads[] = {
         {CampaignCaptions::mingzi, -172}, {CampaignCaptions::dengji, -92}, {CampaignCaptions::wuli, -44},
-        {CampaignCaptions::zhili, 4},     {UiCaptions::bingzhong, 68},     {CampaignCaptions::bingli, 132},
+        {CampaignCaptions::zhili, 4},     {UiCaptions::bingzhong, 62},     {CampaignCaptions::bingli, 108},
     };
-    engine::MakeSprite(area, "HeadBack", {10, 128}, "UI/TextBack/" + Size(452, 28), 452, 28, Pivot::Center, d);
+    engine::MakeSprite(area, "HeadBack", {10, 132}, "UI/TextBack/" + Size(452, 28), 452, 28, Pivot::Center, d);
     for (const auto& h : heads)
-        engine::MakeLabel(area, "Head", {h.x, 128, 0}, h.text, 16, kLight, Pivot::Center, d + 1);
+        engine::MakeLabel(area, "Head", {h.x, 132, 0}, h.text, 16, kLight, Pivot::Center, d + 1);
     for (int i = 0; i < ExpeditionController::kRows; ++i) {
         const float y = kRowTop - kRowStep * float(i);
-        engine::MakeSprite(area, "Band" + std::to_string(i), {10, y, 0}, "UI/TextBack/" + Size(452, 24), 452, 24,
-                           Pivot::Center, d);
         PushedButton* row = widget::MakePushedButton(area, "", {-218, y, 0}, 16, Pivot::Left);
         row->gameObject()->name = "Row" + std::to_string(i);
         RaiseDepth(row->gameObject(), d + 1);
+        // The band goes with its row: an empty row shows nothing.
+        engine::MakeSprite(row->gameObject(), "Band", {228, 0, 0}, "UI/TextBack/" + Size(452, 24), 452, 24,
+                           Pivot::Center, d);
         e->generalsList[size_t(i)] = row;
         e->checkBoxNormal[size_t(i)] = engine::MakeSprite(area, "Box" + std::to_string(i), {-228, y, 0}, kCheckBoxNormal,
                                                           22, 22, Pivot::Center, d + 1)->gameObject();

@@ -131,13 +131,13 @@ SyPowerMap* MakePowerMap(const Scene& s) {
 
 // A city flag of the player's colours on its pole.
 void HelpFlag(GameObject* parent, Vec3 at, int depth) {
-    engine::MakeSprite(parent, "Flag", at + Vec3{0, -14, 0}, "Flag1/0", 32, 28, Pivot::Bottom, depth);
+    engine::MakeSprite(parent, "Flag", at + Vec3{0, -21, 0}, "Flag1/0", 48, 42, Pivot::Bottom, depth);
 }
 
 // An army on the march under its banner, as on the map.
 void HelpArmy(GameObject* parent, Vec3 at, int depth) {
-    engine::MakeSprite(parent, "Army", at + Vec3{0, -18, 0}, "ArmyRun/0", 48, 36, Pivot::Bottom, depth);
-    engine::MakeSprite(parent, "Banner", at + Vec3{-7, 6, 0}, "Flag1/0", 32, 28, Pivot::Bottom, depth + 1);
+    engine::MakeSprite(parent, "Army", at + Vec3{0, -30, 0}, "ArmyRun/0", 72, 54, Pivot::Bottom, depth);
+    engine::MakeSprite(parent, "Banner", at + Vec3{-10, 6, 0}, "Flag1/0", 40, 35, Pivot::Bottom, depth + 1);
 }
 
 SyHowToPlayController* MakeHelp(const Scene& s) {
