@@ -171,6 +171,32 @@ TEST_F(ArmyPanels, ADestinationTapSendsTheArmyAndSwapsItsCitiesOnlyForAReturn) {
     }
 }
 
+TEST_F(ArmyPanels, OneRowChoicePerOpeningAndAReleaseWithoutItsPressChoosesNothing) {
+    Enter();
+    auto army = MakeArmy(0, {30}, CityAt(kOwn) + Vec3{40, 40, 0});
+    OpenArmy(army);
+    ArmyPanel()->OnCommandsButtonClickHandler(ArmyCommandsController::kGarrison);
+    ArmyPanel()->OnCommandsButtonClickHandler(ArmyCommandsController::kMarch);   // too late
+    Seconds(0.3);
+    EXPECT_EQ(army->armyCtrl->GetState(), ArmyController::Garrison);
+    EXPECT_FALSE(Shown(Choice()));
+    EXPECT_EQ(State(), StrategyController::State::Normal);
+
+    // The choice opens while a press is held; its release over a flag is not a tap of the choice's.
+    backend.Press(FlagPoint(kEmpty));
+    Step(1);
+    Loop()->SetGamePause();
+    Choice()->SetArmy(army);
+    Step(1);
+    backend.Release();
+    Step(2);
+    EXPECT_TRUE(Shown(Choice()));
+    EXPECT_EQ(army->cityTo, -1);
+    TapAt(FlagPoint(kEmpty));
+    EXPECT_EQ(army->cityTo, kEmpty);
+    EXPECT_EQ(army->armyCtrl->GetState(), ArmyController::Running);
+}
+
 TEST_F(ArmyPanels, DraggingWhileChoosingPansTheMapPastFiveUnitsAndClampsItAndBackKeepsTheRoute) {
     Enter();
     auto army = MakeArmy(0, {30}, CityAt(kOwn));

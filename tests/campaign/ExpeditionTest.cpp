@@ -87,6 +87,7 @@ TEST_F(Expedition, TheCommanderAndTheNewPrefectFollowTheTicksOnEveryPath) {
         }
         Seconds(0.3);
         EXPECT_FALSE(Shown(Exp()));
+        EXPECT_FALSE(Shown(CityPanel()));   // the destination choice has the map to itself
         ASSERT_TRUE(Shown(Choice()));
         ASSERT_EQ(Info().armys.size(), 1u);
         const ArmyInfo& army = *Info().armys[0];
@@ -276,6 +277,18 @@ TEST_F(Expedition, TheBackKeyDuringTheSlideInAndACityWithoutGeneralsReturnToTheC
     Seconds(0.25);
     EXPECT_TRUE(Shown(CityPanel()));
     EXPECT_TRUE(Info().armys.empty());
+}
+
+TEST(ExpeditionRows, ThePrefectComesFirstThenTheRestFromTheLastAndNoMoreThanTen) {
+    CityInfo city;
+    city.generals = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    city.prefect = 4;
+    EXPECT_EQ(ExpeditionController::RowGenerals(city), (std::vector<int>{4, 12, 11, 10, 9, 8, 7, 6, 5, 3}));
+    city.prefect = 40;   // away
+    city.generals = {1, 2, 3};
+    EXPECT_EQ(ExpeditionController::RowGenerals(city), (std::vector<int>{3, 2, 1}));
+    const struct { int money, steps; } money[] = {{0, 0}, {99, 1}, {100, 1}, {101, 2}, {250, 3}, {-5, 0}};
+    for (const auto& m : money) EXPECT_EQ(ExpeditionController::MoneySteps(m.money), m.steps) << m.money;
 }
 
 }  // namespace
