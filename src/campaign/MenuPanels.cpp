@@ -54,10 +54,10 @@ GameObject* AskBox(GameObject* parent, const std::string& name, int w, int h, co
                    int depth) {
     GameObject* box = HiddenObj(name, parent, {0, 0, -0.1f});
     PanelBack(box, w, h, depth);
-    const float top = float(h) / 2 - 22;
+    const float top = float(h) / 2 - 32;   // below the panel's corner marks
     engine::MakeLabel(box, "Line1", {0, top, 0}, line1, 14, kPanelInk, Pivot::Center, depth + 1);
     if (!line2.empty()) engine::MakeLabel(box, "Line2", {0, top - 18, 0}, line2, 13, kValueInk, Pivot::Center, depth + 1);
-    const float y = -float(h) / 2 + 22;
+    const float y = -float(h) / 2 + 24;
     *okOut = PlateButton(box, "Ok", {-float(w) / 4 - 2, y, 0}, ok, 52, 28, 16, depth + 1);
     *cancelOut = PlateButton(box, "Cancel", {float(w) / 4 + 2, y, 0}, cancel, 52, 28, 16, depth + 1);
     return box;
@@ -75,7 +75,7 @@ MainMenu* MakeMainMenu(const Scene& s) {
             PlateButton(menu, "Row" + std::to_string(i), {0, 57.0f - 38 * i}, rows[i], 128, 34, 20, kDepth + 1);
     Button* ok = nullptr;
     Button* cancel = nullptr;
-    ctrl->confirmBox = AskBox(menu, "QuitBox", 128, 104, CampaignCaptions::quitQuestion, CampaignCaptions::huiqubiaoti,
+    ctrl->confirmBox = AskBox(menu, "QuitBox", 128, 116, CampaignCaptions::quitQuestion, CampaignCaptions::huiqubiaoti,
                               CampaignCaptions::queding, CampaignCaptions::quxiao, &ok, &cancel, kDepth + 4);
     ctrl->okBtn = ok;
     ctrl->cancelBtn = cancel;
@@ -104,7 +104,7 @@ FindGeneralController* MakeFinder(const Scene& s) {
     finder->cityInfo = card;
     Button* ok = nullptr;
     Button* cancel = nullptr;
-    GameObject* box = AskBox(root, "Confirm", 132, 84, CampaignCaptions::qianwang, "", CampaignCaptions::queding,
+    GameObject* box = AskBox(root, "Confirm", 132, 96, CampaignCaptions::qianwang, "", CampaignCaptions::queding,
                              CampaignCaptions::quxiao, &ok, &cancel, kDepth + 4);
     box->localPosition = {-10, 0, 0.9f};
     finder->confirmBox = box;
