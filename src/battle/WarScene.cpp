@@ -14,6 +14,8 @@
 #include "battle/WSDisplay.h"
 #include "battle/WSInfoPanel.h"
 #include "battle/WarSceneController.h"
+#include "battle/tactics/MagicPanels.h"
+#include "battle/tactics/MagicScripts.h"
 #include "engine/Camera.h"
 #include "engine/Controls.h"
 #include "engine/World.h"
@@ -316,6 +318,7 @@ void BuildMenu(WarSceneController& war, GameObject* cam) {
         commands->commands.emplace_back(o->AddComponent<Button>());
     }
     war.commandsMenu = menu;
+    tactics::BuildTacticPanels(war, cam, commands);
 }
 
 void BuildWarScene() {
@@ -354,6 +357,7 @@ void RegisterFigureTemplate(const std::string& path, const std::string& firstCli
 
 void RegisterWarScene() {
     RegisterTemplates();
+    tactics::RegisterTactics();
     engine::Scenes::Register(kScene, kSceneBuildIndex, BuildWarScene);
 }
 
