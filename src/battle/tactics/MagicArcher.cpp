@@ -91,7 +91,7 @@ void MagicArcher::WaitForCameraMoveToGeneral() {
 }
 
 void MagicArcher::WaitForMoveCameraToDownArrow() {
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, -180, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, kArmyViewY, 0});
     for (size_t i = 0; i < listArrowDown.size(); ++i) Invoke("ShowArrowDown", engine::Random::Range(0.5f, 1.0f));
     Invoke("WaitForMagicOver", 1.5f);
 }

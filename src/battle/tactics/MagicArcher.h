@@ -18,7 +18,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listArrowUp, listArrowDown;
     bool hitGeneral = false;
 
-    static constexpr engine::Vec3 cameraPosLeft{-940, -180, 0}, cameraPosRight{940, -180, 0};
+    // The side view shows the field's whole depth from the usual height; a view lowered to
+    // y -180 would leave the ranks and the falling arrows above the screen.
+    static constexpr float kArmyViewY = -30;
+    static constexpr engine::Vec3 cameraPosLeft{-940, kArmyViewY, 0}, cameraPosRight{940, kArmyViewY, 0};
     static constexpr engine::Vec3 arrowOffLeft{30, 0, -48}, arrowOffRight{-30, 0, -48};
     static constexpr engine::Vec3 arrowDownOffLeft{-150, 0, -150}, arrowDownOffRight{150, 0, -150};
     static constexpr engine::Vec3 manBasePosLeft{-1080, 180, 0}, manBasePosRight{1080, 180, 0};

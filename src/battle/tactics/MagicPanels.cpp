@@ -83,6 +83,7 @@ void MagicShow::Update() {
     MenuDisplayAnim* a = Anim();
     if (a && a->IsPlaying()) return;
     if (!Misc::GetBack()) return;
+    Misc::ClearBack();   // taken: the battle has no back button whose step would drop it
     if (WarSceneController* w = warCtrl.Get()) w->OnResumeGame();
     WarSceneController::state = WarSceneController::State::Running;
     if (a) a->SetAnim(Anim::OutToRight);
@@ -97,7 +98,9 @@ void MagicShow::OnMagicClick(const std::any& data) {
     const int no = g->magic[size_t(*slot)];
     if (MenuDisplayAnim* a = Anim()) a->SetAnim(Anim::OutToRight);
     MagicController::Instance().SetMagic(no, WarSceneController::WhichSide::Right);
-    Misc::SetBack();
+    // The pick has done what a back would; the battle has no back button to take a pending
+    // request, which would close the order menu the next time it opens.
+    Misc::ClearBack();
 }
 
 // ---- dimming panel ----
@@ -150,8 +153,8 @@ constexpr Vec3 kInfoPlace{-150, 196, 0}; // the top left, clear of the menu
 constexpr float kTabletWidth = 128, kTabletHeight = 24, kSpacing = 28;
 constexpr const char* kTabletLook = "UI/Button/128x24";
 constexpr const char* kCostCaption = "耗法";   // the info panel's caption before the mana cost
-constexpr engine::Color kCostInk{0.98f, 0.85f, 0.45f, 1};
-constexpr engine::Color kTextInk{1, 0.97f, 0.9f, 1};
+constexpr engine::Color kCostInk{0.55f, 0.10f, 0.08f, 1};   // on the panel's parchment
+constexpr engine::Color kTextInk{0.22f, 0.14f, 0.08f, 1};
 
 engine::Sprite* Picture(GameObject* parent, const std::string& name, Vec3 pos, const std::string& sprite, float w, float h,
                         int depth) {
@@ -177,9 +180,9 @@ void BuildTacticPanels(WarSceneController& war, GameObject* cam, BattleCommand* 
     Picture(info, "Panel", {}, "UI/Panel/300x64", 300, 64, kPanelDepth);
     auto* infoShow = info->AddComponent<MagicInfoShow>();
     infoShow->targetInfo = engine::MakeLabel(info, "Active", {-136, 10, 0}, "", 15, kTextInk, Pivot::Left, kPanelDepth + 1);
-    engine::MakeLabel(info, "CostCaption", {-136, -14, 0}, kCostCaption, 13, kCostInk, Pivot::Left,
+    engine::MakeLabel(info, "CostCaption", {-136, -14, 0}, kCostCaption, 14, kCostInk, Pivot::Left,
                       kPanelDepth + 1);
-    infoShow->expInfo = engine::MakeLabel(info, "Cost", {-88, -14, 0}, "", 13, kCostInk, Pivot::Left, kPanelDepth + 1);
+    infoShow->expInfo = engine::MakeLabel(info, "Cost", {-100, -14, 0}, "", 14, kCostInk, Pivot::Left, kPanelDepth + 1);
     auto* infoSlide = info->AddComponent<MenuDisplayAnim>();
     infoSlide->autoPlay = false;
     infoShow->menuAnim = infoSlide;

@@ -1,0 +1,153 @@
+// Pictures of the battle's tactics as a player sees them, drawn offscreen by the window backend:
+//   tactic_shot OUT_DIR
+// writes into OUT_DIR: tactic_menu.png (the tactic menu over the field, one slot greyed),
+// tactic_dim.png (the choice: the info panel and the dimming), tactic_volley.png (a fire volley
+// falling on the red ranks), tactic_afterimage.png (the afterimage charge), tactic_blows.png (the
+// chain of blows), tactic_moon.png (the red general's crescent in flight) and tactic_halberd.png.
+// Each side has a few ranks of its own soldiers so the effects have someone to hit.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Shooter.h"
+#include "app/GameArt.h"
+#include "battle/GeneralController.h"
+#include "battle/SolidersController.h"
+#include "battle/WarScene.h"
+#include "battle/WarSceneController.h"
+#include "battle/tactics/MagicController.h"
+#include "engine/Assets.h"
+#include "engine/Random.h"
+#include "engine/Storage.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlBackend.h"
+#include "state/GeneralInfo.h"
+#include "state/Informations.h"
+#include "state/MODLoadController.h"
+#include "ui/UiKit.h"
+#include "ui/MiscUi.h"
+
+using Side = WarSceneController::WhichSide;
+
+namespace {
+
+// A block of soldiers in front of a general, facing the enemy.
+void Ranks(WarSceneController& war, Side side, float frontX, int& index) {
+    const bool left = side == Side::Left;
+    engine::GameObject* root = engine::GameObject::Find(left ? warscene::kLeftSolidersRoot : warscene::kRightSolidersRoot);
+    const std::string look = left ? "Soliders/Red/Solider001" : "Soliders/Green/Solider001";
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 6; ++row) {
+            engine::GameObject* o = warscene::MakeFigure(look, "Idle", left);
+            o->SetParent(root);
+            o->localPosition = {frontX + (left ? -1.0f : 1.0f) * float(col) * 36, float(row) * 36 - 90 + float(col % 2) * 12, 0};
+            o->localScale = left ? WarSceneController::manScaleLeft : WarSceneController::manScaleRight;
+            auto* s = o->AddComponent<SolidersController>();
+            s->SetSide(side);
+            s->SetIndex(left ? -(++index) : ++index);
+            war.AddSolider(side, s);
+        }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tactic_shot OUT_DIR\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    engine::Assets::SetExecutablePath(argv[0]);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "zhulu-tactic-shot";
+    std::filesystem::create_directories(data);
+    engine::Storage::SetDataPath(data.string());
+    engine::Random::Seed(23);
+
+    uikit::RegisterTemplates();
+    warscene::RegisterWarScene();
+    engine::Scenes::Register(WarSceneController::kNextScene, 99, [] {});
+    MODLoadController::Instance().LoadMOD(1);
+    WarSceneController::leftGeneralIdx = 3;
+    WarSceneController::rightGeneralIdx = 10;
+    WarSceneController::rightGeneralPosition = 1;
+    GeneralInfo* red = Informations::Instance().GetGeneralInfo(3);
+    GeneralInfo* green = Informations::Instance().GetGeneralInfo(10);
+    if (!red || !green) return 1;
+    for (GeneralInfo* g : {red, green}) {
+        g->soldierCur = 18;   // the ranks below
+        g->knightCur = 0;
+        g->healthMax = g->healthCur = 400;
+        g->manaMax = 200;
+        g->magic.fill(-1);
+    }
+    green->manaCur = 30;
+    green->magic = {16, 40, 49, 47};   // 49 costs more than he has: greyed
+    red->manaCur = 100;
+
+    engine::sdl::WindowOptions options;
+    options.offscreen = true;
+    options.pictures = game_art::Pictures();
+    engine::sdl::SdlBackend backend(options);
+    if (!backend.IsOpen()) {
+        std::fprintf(stderr, "tactic_shot: %s\n", backend.Error().c_str());
+        return 1;
+    }
+    engine::World::Get().SetBackend(&backend);
+    engine::Scenes::Load(warscene::kScene);
+    shot::Shooter s(backend, "tactic_shot");
+    s.Run(120);
+    s.Tap(0, 60, 120);
+    s.Tap(0, 60, 40);   // the opening over: the order menu is open
+    WarSceneController* war = engine::GameObject::FindWithTag(WarSceneController::kTag)->GetComponent<WarSceneController>();
+    GeneralController* left = war->leftGeneral.Get();
+    GeneralController* right = war->rightGeneral.Get();
+    left->leftGeneralIdleTime = 1e6f;
+    left->gameObject()->localPosition = {-260, 0, 0};
+    right->gameObject()->localPosition = {240, 0, 0};
+    int index = 0;
+    Ranks(*war, Side::Left, -160, index);
+    Ranks(*war, Side::Right, 140, index);
+    war->SetIsSwordFull(Side::Right, true);
+    war->SetCameraPosition({0, -30, 0});
+    s.Back(40);                        // close the order menu and open it again, now with the gauge full
+    Misc::ClearBack();
+    war->SetGameMenu();
+    s.Run(40);
+    s.Tap(236, 40 + 26 * 4 - 26 * 6, 40);   // the tactics order
+    bool ok = s.Shot(out + "/tactic_menu.png");
+    s.Tap(236, 80 + 42, 30);           // the fire volley
+    ok = s.Shot(out + "/tactic_dim.png") && ok;
+    s.Run(80);                         // the archers drawing
+    ok = s.Shot(out + "/tactic_archers.png") && ok;
+    s.Run(88);                         // the arrows falling
+    ok = s.Shot(out + "/tactic_volley.png") && ok;
+    s.Run(200);
+
+    auto cast = [&](int no, Side side) {
+        war->SetIsSwordFull(side, true);
+        MagicController::Instance().SetMagic(no, side);
+    };
+    green->manaCur = 200;
+    cast(40, Side::Right);
+    s.Run(52);
+    ok = s.Shot(out + "/tactic_afterimage.png") && ok;
+    s.Run(200);
+    right->gameObject()->localPosition = {-120, 0, 0};
+    left->gameObject()->localPosition = {-260, 0, 0};
+    cast(47, Side::Right);
+    s.Run(60);
+    ok = s.Shot(out + "/tactic_blows.png") && ok;
+    s.Run(260);
+    right->gameObject()->localPosition = {300, 0, 0};
+    cast(5, Side::Left);
+    s.Run(64);
+    ok = s.Shot(out + "/tactic_moon.png") && ok;
+    s.Run(200);
+    cast(23, Side::Left);
+    s.Run(70);
+    ok = s.Shot(out + "/tactic_halberd.png") && ok;
+
+    engine::World::ResetForTests();
+    engine::World::Get().SetBackend(nullptr);
+    return ok ? 0 : 1;
+}
