@@ -289,8 +289,11 @@ void WarSceneController::OnGeneralDead(WhichSide side) {
 void WarSceneController::OnWarResult(WhichSide s, bool escaped) {
     if (s == WhichSide::None || state == State::End) return;   // decided once
     OnPauseGame();
-    CancelInvoke(kOnSetMagic);                                   // a cast still to come would act on a finished duel
-    if (state == State::Magic) MagicController::Instance().OnMagicOver();
+    // A cast still to come would act on a finished duel; the tactic waiting for it ends here too,
+    // even after a general's fall has taken the battle out of the tactic state.
+    const bool castPending = IsInvoking(kOnSetMagic);
+    CancelInvoke(kOnSetMagic);
+    if (state == State::Magic || castPending) MagicController::Instance().OnMagicOver();
     state = State::End;
     loser = s;
     isEscape = escaped;

@@ -51,9 +51,9 @@ void MagicController::SetMagic(int no, WhichSide s) {
 }
 
 void MagicController::OnGeneralSetMagic() {
-    // The battlefield cancels a pending cast when the duel ends; a cast outside the tactic state
-    // would act on a finished duel.
-    if (WarSceneController::state != BattleState::Magic || isCast || magicCount <= 0) return;
+    // The battlefield cancels a pending cast when the duel ends; a cast after that would act on a
+    // finished duel. A general's fall before the cast does not stop it: the duel is not over yet.
+    if (WarSceneController::state == BattleState::End || isCast || magicCount <= 0) return;
     isCast = true;
     const int idx = side == WhichSide::Right ? WarSceneController::rightGeneralIdx : WarSceneController::leftGeneralIdx;
     if (GeneralInfo* g = Informations::Instance().GetGeneralInfo(idx); g && g->manaCur >= info.mp) g->manaCur -= info.mp;

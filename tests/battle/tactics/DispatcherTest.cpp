@@ -1,5 +1,6 @@
 // The dispatcher: the tactic's timeline, its reports, the caster's cues and the duel's end.
 #include "battle/tactics/MagicPanels.h"
+#include "battle/tactics/MagicProjectiles.h"
 #include "battle/tactics/TacticsFixture.h"
 #include "engine/World.h"
 
@@ -190,6 +191,44 @@ TEST_F(DispatcherTest, ACueWithoutALiveEffectIsDropped) {
     engine::Destroy(Effect());
     Magic().OnArrowOut();
     EXPECT_EQ(Log().Count("cue StandIn"), 1);   // only the one the caster gave
+}
+
+}  // namespace
+}  // namespace tactictest
+
+namespace tactictest {
+namespace {
+
+class DispatcherEdgeTest : public TacticsTest {};
+
+TEST_F(DispatcherEdgeTest, AFallBeforeTheCastThenTheDuelsEndLeavesNoDim) {
+    RegisterStandIn("StandIn", -1);
+    SetRow(5, "StandIn", 2, 1.5f);
+    Open();
+    Cast(5, Side::Right);
+    Seconds(0.25);
+    War().OnGeneralDead(Side::Left);   // the battle leaves the tactic state for the fall
+    War().OnWarResult(Side::Left, false);
+    Seconds(1);
+    EXPECT_EQ(Magic().magicCount, 0);
+    EXPECT_EQ(Magic().magicGO.Get(), nullptr);
+    EXPECT_EQ(EffectObjects(), 0);
+    EXPECT_FLOAT_EQ(Magic().grayCtrl->spriteBG->color.a, 0);
+}
+
+TEST_F(DispatcherEdgeTest, AThrowOfAnUnknownKindReportsAtItsCue) {
+    engine::Templates::Register("Magic/BadThrow", [] {
+        engine::GameObject* o = engine::GameObject::Create("BadThrow");
+        o->AddComponent<MagicMoonArrow>()->type = 3;
+        return o;
+    });
+    SetRow(5, "BadThrow", 2, 1.5f);
+    Open();
+    Cast(5, Side::Right);
+    Seconds(0.5);
+    Step(1);
+    EXPECT_EQ(Magic().magicGO->ChildCount(), 0);   // nothing to throw
+    ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 1.5));
 }
 
 }  // namespace
