@@ -4,7 +4,8 @@
 // tactic_dim.png (the choice: the info panel and the dimming), tactic_volley.png (a fire volley
 // falling on the red ranks), tactic_afterimage.png (the afterimage charge), tactic_blows.png (the
 // chain of blows), tactic_moon.png (the red general's crescent in flight) and tactic_halberd.png.
-// Each side has a few ranks of its own soldiers so the effects have someone to hit.
+// Each side has soldiers so the effects have someone to hit: its formation's, or a few ranks
+// of the tool's own where the battle draws up none.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -104,9 +105,9 @@ int main(int argc, char** argv) {
     left->leftGeneralIdleTime = 1e6f;
     left->gameObject()->localPosition = {-260, 0, 0};
     right->gameObject()->localPosition = {240, 0, 0};
-    int index = 0;
-    Ranks(*war, Side::Left, -160, index);
-    Ranks(*war, Side::Right, 140, index);
+    int index = 1000;   // clear of the formations' own indexes
+    if (war->leftSoliders.empty()) Ranks(*war, Side::Left, -160, index);   // no formations drew the armies up
+    if (war->rightSoliders.empty()) Ranks(*war, Side::Right, 140, index);
     war->SetIsSwordFull(Side::Right, true);
     war->SetCameraPosition({0, -30, 0});
     s.Back(40);                        // close the order menu and open it again, now with the gauge full

@@ -95,9 +95,10 @@ TEST_F(ScriptsTest, AnArrowWhoseSoldierIsGoneOnlyVanishes) {
 }
 
 TEST_F(ScriptsTest, AThrowLandsWhenItPassesTheEnemyGeneralFromEitherSide) {
-    struct Case { Side caster; float casterX, enemyX; };
-    for (const Case c : {Case{Side::Right, 300, -100}, Case{Side::Left, -300, 100}}) {
-        SCOPED_TRACE(int(c.caster));
+    struct Case { int row; Side caster; float casterX, enemyX; };   // 5 the crescent, 24 the sun, 6 the dart
+    for (const Case c : {Case{5, Side::Right, 300, -100}, Case{5, Side::Left, -300, 100}, Case{24, Side::Right, 200, -250},
+                         Case{6, Side::Left, -100, 300}}) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + " from side " + std::to_string(int(c.caster)));
         SetUp();
         Open();
         const Side enemy = WarSceneController::Opposite(c.caster);
@@ -105,7 +106,7 @@ TEST_F(ScriptsTest, AThrowLandsWhenItPassesTheEnemyGeneralFromEitherSide) {
         else PlaceGenerals(c.casterX, c.enemyX);
         const float mid = (c.casterX + c.enemyX) / 2;
         auto inPath = AddSoldiers(enemy, {{mid, 0, 0}});
-        Cast(5, c.caster);   // the crescent
+        Cast(c.row, c.caster);
         Seconds(0.5);
         auto* moon = Effect()->GetComponent<MagicMoonArrow>();
         ASSERT_NE(moon, nullptr);
@@ -114,7 +115,7 @@ TEST_F(ScriptsTest, AThrowLandsWhenItPassesTheEnemyGeneralFromEitherSide) {
         const double flight = (std::fabs(c.casterX - c.enemyX) - 30) / 500;
         const int before = Health(enemy);
         EXPECT_NEAR(UntilHurt(enemy, 2), flight, 2.0 / 64);
-        EXPECT_EQ(before - Health(enemy), Row(5).attack);
+        EXPECT_EQ(before - Health(enemy), Row(c.row).attack);
         EXPECT_TRUE(Alive(inPath[0]));   // a throw touches no soldier
         ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 2));
         TearDown();
@@ -158,6 +159,20 @@ TEST_F(ScriptsTest, ASingleHalfMoonHitsTheGeneralAndNoBand) {
     Seconds(3);
     EXPECT_EQ(before - Health(Side::Left), 24);
     EXPECT_TRUE(Alive(behind[0]));
+}
+
+TEST_F(ScriptsTest, AHalfMoonWedgeCutsItsPathAndABandAheadOfEachWing) {
+    Open();   // row 35: three blades, the wings 60 either side of the middle line
+    auto s = AddSoldiers(Side::Left, {{0, 60, 0}, {-300 - 150, 60, 0}, {-300 - 150, -60, 0}, {-300 - 240, 60, 0}, {-300 - 150, 100, 0}});
+    Cast(35, Side::Right);
+    const int before = Health(Side::Left);
+    ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 4));
+    EXPECT_EQ(before - Health(Side::Left), Row(35).attack);
+    EXPECT_FALSE(Alive(s[0])) << "crossed by a wing";
+    EXPECT_FALSE(Alive(s[1])) << "in a wing's band ahead";
+    EXPECT_FALSE(Alive(s[2])) << "in the other wing's band";
+    EXPECT_TRUE(Alive(s[3])) << "beyond the band";
+    EXPECT_TRUE(Alive(s[4])) << "between the bands";
 }
 
 TEST_F(ScriptsTest, TheChargeHitsWhenItsFifthImagePassesAndAlwaysAsRowForty) {
