@@ -13,7 +13,7 @@ GameObject* MagicCombination::MakePart(const std::string& name) {
     GameObject* root = MagicController::Instance().magicRoot.Get();
     GameObject* part = engine::Templates::Exists(path) ? engine::Templates::Instantiate(path, {}, root) : nullptr;
     if (!part) {
-        engine::Log::Error("tactics: combination part " + path + " missing; it counts as reported");
+        engine::Log::Error("tactics: combination part " + path + " missing (" + tactics::WhyMissing(path) + "); it counts as reported");
         MagicController::Instance().OnMagicOver();
         return nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "battle/GeneralController.h"
 #include "battle/tactics/MagicPanels.h"
+#include "battle/tactics/MagicScripts.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "state/GeneralInfo.h"
@@ -64,8 +65,8 @@ void MagicController::OnGeneralSetMagic() {
     engine::GameObject* effect = engine::Templates::Exists(path) ? engine::Templates::Instantiate(path, {}, root) : nullptr;
     if (!effect) {
         // Nothing would ever report: the tactic ends at once rather than holding the battle.
-        engine::Log::Error("MagicController: effect template " + path + " missing; tactic " + std::to_string(info.no) +
-                           " ends at once");
+        engine::Log::Error("MagicController: effect template " + path + " missing (" + tactics::WhyMissing(path) + "); tactic " +
+                           std::to_string(info.no) + " ends at once");
         magicCount = 0;
         EndTactic();
         return;

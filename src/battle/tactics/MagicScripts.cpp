@@ -27,6 +27,11 @@ std::map<std::string, ScriptMaker>& Scripts() {
     return scripts;
 }
 
+std::map<std::string, std::string>& LeftOut() {   // template name -> the unknown script it names
+    static std::map<std::string, std::string> leftOut;
+    return leftOut;
+}
+
 std::string Leaf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 struct PieceLook {
@@ -102,6 +107,13 @@ void RegisterScript(const std::string& script, ScriptMaker maker) { Scripts()[sc
 
 bool HasScript(const std::string& script) { return Scripts().count(script) != 0; }
 
+std::string WhyMissing(const std::string& path) {
+    const std::string name = path.rfind("Magic/", 0) == 0 ? path.substr(6) : path;
+    const auto it = LeftOut().find(name);
+    if (it != LeftOut().end()) return "its script " + it->second + " is not in the game";
+    return "no such template";
+}
+
 bool RegisterEffectTemplates(const std::string& assetName) {
     const std::optional<std::string> text = engine::Assets::LoadText(assetName);
     if (!text) return false;   // the asset store has logged it
@@ -110,7 +122,6 @@ bool RegisterEffectTemplates(const std::string& assetName) {
         engine::Log::Error("tactics: " + assetName + ": " + fault + "; no effect templates");
         return false;
     }
-    std::string unknown;   // templates whose script the game lacks, logged once
     for (pugi::xml_node t : doc.child("MagicTemplates").children("Template")) {
         const std::string name = t.attribute("NAME").value();
         const std::string script = t.attribute("SCRIPT").value();
@@ -120,9 +131,10 @@ bool RegisterEffectTemplates(const std::string& assetName) {
         }
         const auto it = Scripts().find(script);
         if (it == Scripts().end()) {
-            unknown += (unknown.empty() ? "" : ", ") + name + " " + script;
+            LeftOut()[name] = script;   // told when a tactic needs it
             continue;
         }
+        LeftOut().erase(name);
         TemplateValues values;
         for (pugi::xml_attribute a : t.attributes()) {
             const std::string key = a.name();
@@ -135,8 +147,6 @@ bool RegisterEffectTemplates(const std::string& assetName) {
             return o;
         });
     }
-    if (!unknown.empty())
-        engine::Log::Info("tactics: effect templates left out, their scripts unknown (" + unknown + "); their tactics end at once");
     return true;
 }
 

@@ -27,9 +27,10 @@ struct TemplateValues {
 using ScriptMaker = std::function<void(engine::GameObject*, const TemplateValues&)>;
 void RegisterScript(const std::string& script, ScriptMaker maker);
 bool HasScript(const std::string& script);
+std::string WhyMissing(const std::string& templatePath);   // for the log line of a missing effect
 
 // The effect templates of content/MagicTemplates.xml; a template whose script is unknown is
-// logged and left out, so a tactic naming it ends at once. True when the file was read.
+// left out, so a tactic naming it ends at once (and says why). True when the file was read.
 bool RegisterEffectTemplates(const std::string& assetName = "MagicTemplates");
 // The pieces' templates, the scripts built so far and the content's effect templates.
 void RegisterTactics();
