@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     };
     green->manaCur = 200;
     cast(40, Side::Right);
-    s.Run(52);
+    s.Run(78);                         // the charge in the red ranks
     ok = s.Shot(out + "/tactic_afterimage.png") && ok;
     s.Run(200);
     right->gameObject()->localPosition = {-120, 0, 0};
