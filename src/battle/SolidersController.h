@@ -89,6 +89,28 @@ public:
     // Survival chance in percent of a defender of arms `defender` hit by attacker code t.
     static int SurvivalChance(int t, int defender);
 
+    // The charge's melee look along his row, 4 columns each way: whether an enemy is there
+    // (he turns to the last one found and strikes).
+    bool CheckCanFight();
+    // The shooting arms' look along the row ahead; 9 looks in 100 that find an enemy shoot.
+    void RangeSolidersFightCheck(float dt);
+
+    static constexpr int kAttackFrame = 2;              // of "Attack": the strike or the throw
+    static constexpr float kParrySeconds = 0.2f;
+    static bool IsRangedArms(int t) { return t >= 3 && t <= 5; }
+
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void PlayUnlessPlaying(const char* clip);
+    void SetFight();
+    void AttackStep();
+    void Charge(float dt);
+    void FallStep(float dt);
+    void MoveTowards(engine::Vec3 to, float maxStep, bool& arrived);
+    void FaceWay(bool positive);                        // turns him unless he already faces that way
+    void SetAlpha(float a);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // SolidersHorse.h: a knight's horse, an inactive child of its rider until he dies; then it is set
 // loose beside him, turns away from where he faced and gallops off along its row.
+#include "battle/WarSceneController.h"
 #include "engine/Ref.h"
 #include "engine/Sprites.h"
 
@@ -17,6 +18,15 @@ public:
     void SetPause();
     void SetResume();
 
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kFadeAtX = WarSceneController::manPosMaxX - 300;   // 800 from the middle
+    static constexpr float kFadeAfter = 1000;                                 // or this far from where it was loosed
+
+protected:
+    void Start() override;
+    void Update() override;
+
 private:
+    engine::Ref<WarSceneController> warCtrl;
     void TakeAnimation();
 };

@@ -10,6 +10,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/GeneralController.h"
 #include "battle/RangedWeapon.h"
+#include "battle/SolidersCreator.h"
 #include "battle/WSDialogue.h"
 #include "battle/WSDisplay.h"
 #include "battle/WSInfoPanel.h"
@@ -206,8 +207,13 @@ void BuildField(WarSceneController& war) {
     Obj(WarSceneController::kMagicRoot, field, {});
     auto* shots = Obj(kRangedWeapons, field, {})->AddComponent<RangedWeaponCreator>();
     shots->rangedWeaponPrefab = {kArrowTemplate, kFlailTemplate, kKnifeTemplate};
-    Obj(Leaf(kLeftSolidersRoot), field, {});
-    Obj(Leaf(kRightSolidersRoot), field, {});
+    for (bool leftSide : {true, false}) {
+        auto* troops = Obj(Leaf(leftSide ? kLeftSolidersRoot : kRightSolidersRoot), field, {})->AddComponent<SolidersCreator>();
+        troops->side = leftSide ? WarSceneController::WhichSide::Left : WarSceneController::WhichSide::Right;
+        troops->warCtrl = &war;
+        troops->mapPointPrefab = leftSide ? "Soliders/Red/MapPoint" : "Soliders/Green/MapPoint";
+        troops->horsePrefab = leftSide ? "Soliders/Red/Horse" : "Soliders/Green/Horse";
+    }
 }
 
 // One side's part of the display; `dx` moves it to the Right side's panel.
@@ -358,6 +364,7 @@ void RegisterFigureTemplate(const std::string& path, const std::string& firstCli
 void RegisterWarScene() {
     RegisterTemplates();
     tactics::RegisterTactics();
+    soliders::RegisterTemplates();
     engine::Scenes::Register(kScene, kSceneBuildIndex, BuildWarScene);
 }
 

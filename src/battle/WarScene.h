@@ -17,8 +17,8 @@ constexpr int kFieldLayer = 9;       // the field frame and everything on it: th
 
 // The scene's objects.
 constexpr const char* kField = "Field";                  // the field frame, at the origin
-constexpr const char* kLeftSolidersRoot = "Field/SolidersLeft";    // where each side's soldiers stand
-constexpr const char* kRightSolidersRoot = "Field/SolidersRight";
+constexpr const char* kLeftSolidersRoot = "Field/LeftSoliders";    // each side's soldiers and their creator
+constexpr const char* kRightSolidersRoot = "Field/RightSoliders";
 constexpr const char* kRangedWeapons = "RangedWeapons";  // under the field, with the projectile maker
 constexpr const char* kInterface = "Interface Camera";   // the display hangs from it
 
