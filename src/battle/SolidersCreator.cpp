@@ -132,10 +132,11 @@ void Lines(Layout& l, int n, float x0, bool front) {
 }
 
 void Layout3(Layout& l, int s, int k) {
-    Lines(l, FrontCount(s + k), kFrontX, true);
+    const int f = FrontCount(s + k), b = BackCount(s + k);
+    Lines(l, f, kFrontX, true);
     l.Kinds(0, k, false);
     const size_t rear = l.men.size();
-    Lines(l, BackCount(s + k), -744, false);
+    Lines(l, b, -744, false);
     l.Kinds(rear, k, false);
 }
 
