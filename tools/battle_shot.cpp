@@ -26,6 +26,10 @@
 #include "state/MODLoadController.h"
 #include "ui/UiKit.h"
 
+namespace troopshot {
+bool Shoot(shot::Shooter& s, const std::string& out, int leftIdx, int rightIdx);
+}
+
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -33,8 +37,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    const int leftIdx = argc > 3 ? std::atoi(argv[2]) : 3;
-    const int rightIdx = argc > 3 ? std::atoi(argv[3]) : 10;
+    // battle_shot OUT_DIR --troops: two full armies instead (battle_shot_troops.cpp).
+    const bool troops = argc > 2 && std::string(argv[2]) == "--troops";
+    const int leftIdx = argc > 3 && !troops ? std::atoi(argv[2]) : 3;
+    const int rightIdx = argc > 3 && !troops ? std::atoi(argv[3]) : 10;
     const int scenario = argc > 4 ? std::atoi(argv[4]) : 1;
     engine::Assets::SetExecutablePath(argv[0]);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "zhulu-battle-shot";
@@ -59,8 +65,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::World::Get().SetBackend(&backend);
-    engine::Scenes::Load(warscene::kScene);
     shot::Shooter s(backend, "battle_shot");
+    if (troops) {
+        const bool done = troopshot::Shoot(s, out, leftIdx, rightIdx);
+        engine::World::ResetForTests();
+        engine::World::Get().SetBackend(nullptr);
+        return done ? 0 : 1;
+    }
+    engine::Scenes::Load(warscene::kScene);
     s.Run(120);   // the glide to the left general, his taunt typed
     bool ok = s.Shot(out + "/battle_opening.png");
     s.Tap(0, 60, 120);
