@@ -5,6 +5,8 @@
 // battle_melee.png (at blows), battle_arrows.png (a volley in flight over the duel),
 // battle_hud.png (sped up), battle_fall.png and battle_result.png (the winner's line). The view
 // follows the generals as a player's drags would. The taps go through the window's own event queue.
+//   battle_shot OUT_DIR --troops
+// draws two full armies instead (troops_*.png, see battle_shot_troops.cpp).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
