@@ -77,8 +77,13 @@ void DuelPlayer::Play(std::mt19937& script, Tally& tally) {
                                     << Record(idx[0]).armsCur << ") and " << idx[1] << " (" << Record(idx[1]).formationCur
                                     << ", arms " << Record(idx[1]).armsCur << ")");
     std::map<SolidersController*, engine::Ref<SolidersController>> men;
+    std::map<SolidersController*, int> sides;
     for (auto* list : {&war->leftSoliders, &war->rightSoliders})
-        for (const auto& r : *list) men[r.Get()] = r;
+        for (const auto& r : *list) {
+            men[r.Get()] = r;
+            sides[r.Get()] = list == &war->leftSoliders ? 0 : 1;
+        }
+    bool fleeing[2] = {false, false};
     ASSERT_EQ(int(men.size()), start[0] + start[1]) << "a man missing or placed twice";
     std::map<SolidersController*, SState> last;
     std::set<SolidersController*> counted;
@@ -89,16 +94,19 @@ void DuelPlayer::Play(std::mt19937& script, Tally& tally) {
     for (; frame < kMaxFrames; ++frame) {
         step(1);
         if (!war || engine::Scenes::Current() != warscene::kScene) break;
-        for (auto& [raw, ref] : men) {
+        for (auto& [raw, ref] : men)
             if (SolidersController* s = ref.Get()) {
                 last[raw] = s->GetState();
+                if (s->GetState() == SState::Escape) fleeing[s->side == Side::Left ? 0 : 1] = true;
                 if (s->GetState() == SState::Dead && counted.insert(raw).second) ++died[s->side == Side::Left ? 0 : 1];
-            } else if (!counted.count(raw)) {
-                ASSERT_EQ(last[raw], SState::Escape) << "a man vanished without falling or fleeing";
+            }
+        // A man near his edge may be ordered off and be gone within one frame: his side is in flight.
+        for (auto& [raw, ref] : men)
+            if (!ref && !counted.count(raw)) {
+                ASSERT_TRUE(last[raw] == SState::Escape || fleeing[sides[raw]]) << "a man vanished without falling or fleeing";
                 counted.insert(raw);
                 ++fled;
             }
-        }
         CheckLists(*war);
         for (int i = 0; i < 2; ++i) {
             const GeneralInfo& g = Record(idx[i]);
