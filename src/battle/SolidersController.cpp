@@ -32,7 +32,6 @@ constexpr float kApproachReach = 100;       // a target nearer than this is appr
 constexpr float kApproachOffset = SolidersController::hitDistance - WarSceneController::locationStepX;   // 36
 constexpr float kGeneralsClose = 200;       // generals this close duel; the near side's men keep off
 constexpr int kRangeLook = int(SolidersController::checkTargetDistance1 / WarSceneController::locationStepX);   // 83
-constexpr int kLastColumn = int(2 * WarSceneController::manPosMaxX / WarSceneController::locationStepX);        // 183
 constexpr int kShootRoll = 91;              // of 0..99: 9 looks in 100 shoot
 constexpr float kRangeWaitLow = 0.5f, kRangeWaitHigh = 1.0f;
 constexpr float kFallDrift = 60;            // the body slides back this fast while it falls
@@ -442,10 +441,16 @@ void SolidersController::RangeSolidersFightCheck(float dt) {
     }
     WarSceneController* w = warCtrl.Get();
     if (!w) return;
-    const int from = FacesPositiveX() ? locationX : std::max(locationX - kRangeLook, 0);
-    const int to = FacesPositiveX() ? std::min(locationX + kRangeLook, kLastColumn) : locationX;
+    const int from = std::max(FacesPositiveX() ? locationX : locationX - kRangeLook, 0);
+    const int to = std::min(FacesPositiveX() ? locationX + kRangeLook : locationX, WarSceneController::kColumns - 1);
+    if (locationY < 0 || locationY >= WarSceneController::kRows) return;   // off the grid: his row is empty
+    // The grid read straight along his row: a bowman looks every frame until he sees someone.
+    const int* cell = w->locationFlag.data() + size_t(locationY);
     bool seen = false;
-    for (int i = from; i <= to && !seen; ++i) seen = w->GetLocationIsEnemy(side, i, locationY);
+    for (int i = from; i <= to && !seen; ++i) {
+        const int v = cell[size_t(i) * WarSceneController::kRows];
+        seen = side == WhichSide::Right ? v < 0 : v > 0;
+    }
     if (!seen) return;
     const int r = engine::Random::Range(0, 100);
     if (r >= kShootRoll) SetFight();
