@@ -65,6 +65,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent && !parent->destroyed) {
         raw->parent = parent;
         parent->children.push_back(raw);
+        raw->activeInHierarchy = parent->activeInHierarchy;
     } else {
         World::Get().AddRoot(raw);
     }
@@ -141,6 +142,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     parent = newParent;
     if (parent) parent->children.push_back(this);
     else World::Get().AddRoot(this);
+    RefreshActiveInHierarchy();
     if (keepWorldPosition) {
         // Place, size and turn stay as they were on the screen: a horse freed from its
         // mirrored rider still faces the way it did.
@@ -202,16 +204,20 @@ int GameObject::EffectiveLayer() const {
     return 0;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->activeSelf || o->destroyed) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf && !destroyed && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;   // the subtree below was right and stays so
+    activeInHierarchy = now;
+    // The raw list: a dead child reads inactive either way, and dropping it here
+    // would move a list a caller may be walking.
+    for (GameObject* child : children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (destroyed || activeSelf == value) return;
-    bool parentActive = !parent || parent->ActiveInHierarchy();
+    bool parentActive = !parent || parent->activeInHierarchy;
     activeSelf = value;
+    RefreshActiveInHierarchy();
     if (parentActive) World::Get().PropagateActivation(this, value);
 }
 

@@ -132,7 +132,9 @@ public:
     int  SiblingIndex() const;
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by every change of an active flag, a parent or a death, so the
+    // frame loop reads it once per component without walking up the tree.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     bool IsDestroyed() const { return destroyed; }
 
@@ -215,12 +217,16 @@ private:
         return children;
     }
     void DropDeadChildren() const;
+    // Recomputes activeInHierarchy from the parent's and, where it flipped, the subtree's.
+    // No callbacks: they come after, from World, reading values already right.
+    void RefreshActiveInHierarchy();
 
     GameObject* parent = nullptr;
     mutable std::vector<GameObject*> children;   // read through Kids()
     mutable int deadChildren = 0;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
+    bool activeInHierarchy = true;   // activeSelf, not destroyed, and so for every ancestor
     bool destroyed = false;
     bool persistent = false;
 };

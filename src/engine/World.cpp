@@ -177,6 +177,7 @@ void World::PropagateActivation(GameObject* o, bool nowActive) {
 void World::DestroyTree(GameObject* o) {
     if (o->destroyed) return;
     o->destroyed = true;
+    o->RefreshActiveInHierarchy();   // the whole subtree reads inactive before any on-disable
     anyDestroyed = true;
     std::vector<GameObject*> kids = o->Kids();
     // A snapshot: on-destroy may add components to this object.

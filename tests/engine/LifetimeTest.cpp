@@ -170,11 +170,24 @@ TEST_F(Lifetime, ObjectsMadeWhileASceneUnloadsGoWithIt) {
 
 // Every callback may, by a seeded roll, reshape the tree, start routines, arm
 // calls or load the scene again. Whatever it does, the live tree must never
-// list a destroyed object (freed at frame end, it would dangle).
+// list a destroyed object (freed at frame end, it would dangle), and every
+// object's active-in-hierarchy must be what its ancestors' flags say, also in
+// the middle of the engine's own walks.
+bool WalkedActive(const GameObject* o) {
+    for (; o; o = o->Parent())
+        if (!o->ActiveSelf() || o->IsDestroyed()) return false;
+    return true;
+}
+
 struct Chaos {
     std::mt19937 rng;
     std::vector<Ref<GameObject>> seen;
     int depth = 0;
+    int staleReads = 0;
+    void CheckActiveStates() {
+        for (auto& ref : seen)
+            if (GameObject* o = ref.Get(); o && o->ActiveInHierarchy() != WalkedActive(o)) ++staleReads;
+    }
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     GameObject* Any() { return seen.empty() ? nullptr : seen[size_t(Roll(int(seen.size())))].Get(); }
     void Act(Component* self);
@@ -210,6 +223,7 @@ private:
 };
 
 void Chaos::Act(Component* self) {
+    CheckActiveStates();
     if (depth > 6) return;
     ++depth;
     GameObject* a = Any();
@@ -240,6 +254,7 @@ void Chaos::Act(Component* self) {
 
 void ExpectSoundTree(const GameObject* o) {
     ASSERT_FALSE(o->IsDestroyed()) << o->name;
+    ASSERT_EQ(o->ActiveInHierarchy(), WalkedActive(o)) << o->name;
     for (const GameObject* child : o->Children()) {
         ASSERT_EQ(child->Parent(), o);
         ExpectSoundTree(child);
@@ -268,6 +283,8 @@ TEST_F(Lifetime, RandomCallbacksReshapingTheTreeLeaveNoDeadObjectListed) {
             for (const GameObject* root : World::Get().Roots()) ExpectSoundTree(root);
             if (state.seen.size() > 400) state.seen.erase(state.seen.begin(), state.seen.begin() + 200);
         }
+        EXPECT_EQ(state.staleReads, 0);
+        state.staleReads = 0;
     }
     World::ResetForTests();
     chaos = nullptr;
