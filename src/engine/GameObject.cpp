@@ -72,11 +72,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates, bool lateUpdates) {
     Component* raw = c.get();
     raw->owner = this;
     components.push_back(std::move(c));
-    World::Get().Track(raw);
+    World::Get().Track(raw, updates, lateUpdates);
     if (destroyed) {   // added from a dying object's on-destroy: it dies with it
         World::Get().DestroyComponent(raw);
         return;

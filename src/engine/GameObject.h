@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -142,7 +143,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), HasOwnUpdate<T>(), HasOwnLateUpdate<T>());
         return raw;
     }
     template <class T>
@@ -202,7 +203,22 @@ private:
     friend class Component;
     GameObject() = default;
 
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, bool updates, bool lateUpdates);
+    // Whether T has its own Update (LateUpdate): the frame loop visits only the components
+    // that do, not hundreds of empty ones. Named in T's scope the member is Component's own
+    // unless T or a base between replaced it; one we may not even name (a protected
+    // override) is a replacement too.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else return true;
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else return true;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;

@@ -127,7 +127,11 @@ void World::DropDeadRoots() const {
     roots.erase(std::remove_if(roots.begin(), roots.end(), [](const GameObject* r) { return r->destroyed; }), roots.end());
     deadRoots = 0;
 }
-void World::Track(Component* c) { if (c) components.push_back(c); }
+void World::Track(Component* c, bool updates, bool lateUpdates) {
+    if (!c) return;
+    if (updates) updaters.push_back(c);
+    if (lateUpdates) lateUpdaters.push_back(c);
+}
 
 void World::QueueStart(Component* c) {
     if (!c || c->started || c->startQueued) return;
@@ -398,17 +402,17 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdates() {
-    const size_t n = components.size();
+    const size_t n = updaters.size();   // those added meanwhile wait for their start
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+        Component* c = updaters[i];
         if (c->started && !c->destroyed && c->enabled && c->owner->ActiveInHierarchy()) c->Update();
     }
 }
 
 void World::RunLatePhase() {
-    const size_t n = components.size();
+    const size_t n = lateUpdaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+        Component* c = lateUpdaters[i];
         if (c->started && !c->destroyed && c->enabled && c->owner->ActiveInHierarchy()) c->LateUpdate();
     }
 }
@@ -418,7 +422,8 @@ void World::FreeDestroyed() {
     if (!anyDestroyed) return;
     anyDestroyed = false;
     auto dead = [](Component* c) { return c->destroyed; };
-    components.erase(std::remove_if(components.begin(), components.end(), dead), components.end());
+    for (auto* list : {&updaters, &lateUpdaters})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     pendingStarts.erase(std::remove_if(pendingStarts.begin(), pendingStarts.end(), dead), pendingStarts.end());
     RootList();   // the lists let go of the dead before they are freed
     for (auto& o : owned) {

@@ -103,7 +103,7 @@ private:
     void Register(std::unique_ptr<GameObject> owned);
     void AddRoot(GameObject* object);
     void RemoveRoot(GameObject* object);
-    void Track(Component* c);
+    void Track(Component* c, bool updates, bool lateUpdates);
     void QueueStart(Component* c);
     void PropagateActivation(GameObject* object, bool nowActive);   // callbacks of a subtree that flipped
     void DestroyObject(GameObject* object);
@@ -160,7 +160,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned;   // creation order
     mutable std::vector<GameObject*> roots;   // read through RootList()
     mutable int deadRoots = 0;
-    std::vector<Component*> components;                // creation order
+    // Creation order; only the components with an Update (LateUpdate) of their own.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> pendingStarts;
     std::map<CallKey, Call> calls;
     std::vector<std::unique_ptr<RoutineEntry>> routines;

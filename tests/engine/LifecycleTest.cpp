@@ -265,3 +265,47 @@ TEST_F(Lifecycle, ComponentsAddedDuringOnDestroyDieWithTheObject) {
     EXPECT_EQ(engine::World::Get().LiveObjectCount(), 0);
 }
 }  // namespace
+
+namespace {
+// Update and LateUpdate overridden in every way a component may: the frame loop must
+// reach each in creation order, whatever the override's access or depth.
+std::vector<std::string>* frameLog = nullptr;
+class OpenUpdate : public engine::Component {
+public:
+    void Update() override { frameLog->push_back("open:update"); }
+};
+class GuardedUpdate : public engine::Component {
+protected:
+    void Update() override { frameLog->push_back(name + ":update"); }
+    std::string name = "guarded";
+};
+class HiddenBoth : public engine::Component {
+private:
+    void Update() override { frameLog->push_back("hidden:update"); }
+    void LateUpdate() override { frameLog->push_back("hidden:late"); }
+};
+class InheritsUpdate : public GuardedUpdate {
+public:
+    InheritsUpdate() { name = "inherits"; }
+};
+class LateOnly : public engine::Component {
+protected:
+    void LateUpdate() override { frameLog->push_back("lateOnly:late"); }
+};
+
+TEST_F(Lifecycle, UpdatesReachOverridesOfEveryAccessAndDepthInCreationOrder) {
+    frameLog = &journal;
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b");
+    a->AddComponent<LateOnly>();
+    b->AddComponent<HiddenBoth>();
+    a->AddComponent<Plain>();
+    a->AddComponent<InheritsUpdate>();
+    b->AddComponent<OpenUpdate>();
+    b->AddComponent<GuardedUpdate>();
+    Step();
+    EXPECT_EQ(journal, (Journal{"hidden:update", "inherits:update", "open:update", "guarded:update", "lateOnly:late",
+                                "hidden:late"}));
+    frameLog = nullptr;
+}
+}  // namespace
