@@ -19,6 +19,7 @@ using engine::Vec3;
 namespace tactics {
 
 void RegisterPartOneScripts();   // MagicArcher.cpp and its neighbours register through this
+void RegisterPartTwoScripts();   // the troop, fire, strike and earth tactics
 
 namespace {
 
@@ -54,23 +55,6 @@ constexpr PieceLook kPieces[] = {
     {"Magic/ShenGuiLuanWu/ShenGuiLuanWu4", false},
 };
 constexpr Vec3 kFlameStart{-30, 20, -2};   // the fire archer's flame at his clip's first frame
-
-GameObject* MakePicture(const std::string& path, bool hidesAtEnd) {
-    GameObject* o = GameObject::Create(Leaf(path));
-    engine::Sprite* s = o->AddComponent<engine::Sprite>();
-    s->SetSprite(path);
-    if (engine::Catalogue::Clip(path)) {
-        auto* anim = o->AddComponent<engine::SpriteAnimation>();
-        anim->Play(path);
-        if (hidesAtEnd) {
-            engine::Ref<engine::Sprite> sprite = s;
-            anim->onEnded = [sprite](const std::string&) {
-                if (engine::Sprite* p = sprite.Get()) p->visible = false;
-            };
-        }
-    }
-    return o;
-}
 
 void RegisterPieces() {
     for (const PieceLook& p : kPieces) {
@@ -153,7 +137,29 @@ bool RegisterEffectTemplates(const std::string& assetName) {
 void RegisterTactics() {
     RegisterPieces();
     RegisterPartOneScripts();
+    RegisterPartTwoScripts();
     RegisterEffectTemplates();
+}
+
+GameObject* MakePicture(const std::string& path, bool hidesAtEnd) {
+    GameObject* o = GameObject::Create(Leaf(path));
+    engine::Sprite* s = o->AddComponent<engine::Sprite>();
+    s->SetSprite(path);
+    if (engine::Catalogue::Clip(path)) {
+        auto* anim = o->AddComponent<engine::SpriteAnimation>();
+        anim->Play(path);
+        if (hidesAtEnd) {
+            engine::Ref<engine::Sprite> sprite = s;
+            anim->onEnded = [sprite](const std::string&) {
+                if (engine::Sprite* p = sprite.Get()) p->visible = false;
+            };
+        }
+    }
+    return o;
+}
+
+void SetAlpha(GameObject* piece, float a) {
+    if (auto* s = piece->GetComponent<engine::Sprite>()) s->color = {1, 1, 1, a};
 }
 
 Vec3 EffectSetup::Scale() const { return side == WhichSide::Left ? WarSceneController::manScaleLeft : WarSceneController::manScaleRight; }

@@ -52,6 +52,13 @@ engine::Vec3 PositionOf(const engine::Ref<GeneralController>& g);   // local pos
 // by the loader) when the template is missing.
 engine::GameObject* MakePiece(const std::string& path, engine::GameObject* parent, engine::Vec3 local, engine::Vec3 scale,
                               bool active);
+// A picture piece: the sprite of `path` and, when the catalogue has one, its clip playing (a
+// burst's sprite hides after the last frame).
+engine::GameObject* MakePicture(const std::string& path, bool hidesAtEnd);
+// A piece's sprite, white at alpha a.
+void SetAlpha(engine::GameObject* piece, float a);
+// A template level outside lo..hi is brought inside it, with one log line.
+int ClampLevel(const char* script, int level, int lo, int hi);
 // A burst beside a general at g: up to 30 to either side, up to 30 above the ground, just in front.
 engine::Vec3 BurstPoint(engine::Vec3 g);
 // True when x has passed target going the way `forward` points (+1 or -1).

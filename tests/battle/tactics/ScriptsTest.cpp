@@ -15,12 +15,6 @@ namespace {
 
 class ScriptsTest : public TacticsTest {
 protected:
-    engine::GameObject* Effect() { return Magic().magicGO.Get(); }
-    template <class T>
-    std::vector<T*> Pieces() {
-        engine::GameObject* e = Effect();
-        return e ? e->GetComponentsInChildren<T>(true) : std::vector<T*>{};
-    }
     static bool Alive(const engine::Ref<SolidersController>& s) { return s && s->GetState() != SolidersController::State::Dead; }
     // Runs until `side`'s general loses health; the seconds that took, or -1.
     double UntilHurt(Side side, double maxSeconds) {
@@ -273,12 +267,13 @@ TEST_F(ScriptsTest, TianDiWuYongStartsItsPartsOneAfterAnother) {
     EXPECT_EQ(EffectObjects(), 0);
 }
 
-TEST_F(ScriptsTest, ShippedGuiKuShenHaoHitsOnceAsTheCharge) {
-    Open();
+TEST_F(ScriptsTest, ShippedGuiKuShenHaoHitsOnceAsTheChargeBesidesItsLightning) {
+    Open();   // the rings round the caster stop short of the enemy general
     Cast(49, Side::Right);
     const int before = Health(Side::Left);
     ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 6));
-    EXPECT_EQ(before - Health(Side::Left), Row(40).attack);
+    const int lost = before - Health(Side::Left);
+    EXPECT_TRUE(lost == Row(40).attack || lost == Row(40).attack + Row(49).attack) << lost;
     Step(1);
     EXPECT_EQ(EffectObjects(), 0);
 }

@@ -1,5 +1,7 @@
 #include "battle/tactics/TacticsFixture.h"
 
+#include <cstdio>
+
 #include "battle/WarScene.h"
 #include "battle/tactics/MagicScripts.h"
 #include "engine/World.h"
@@ -175,6 +177,31 @@ bool TacticsTest::RunUntil(const std::function<bool()>& done, double maxSeconds)
         Step(1);
     }
     return done();
+}
+
+double TacticsTest::StartEffect(int no, Side side) {
+    Cast(no, side);
+    Seconds(0.5);
+    Step(1);
+    return engine::Time::GameTime() - 1.0 / 64;
+}
+
+double TacticsTest::RunToEnd(double t0, double maxSeconds) {
+    if (!RunUntil([] { return WarSceneController::state == BattleState::Running; }, maxSeconds)) return -1;
+    return engine::Time::GameTime() - t0;
+}
+
+void TacticsTest::SoldierLooks() {
+    std::vector<std::string> names = {"Soliders/Red/Horse", "Soliders/Green/Horse", "Soliders/Red/MapPoint", "Soliders/Green/MapPoint"};
+    for (const char* side : {"Red", "Green"})
+        for (int t = 1; t <= 11; ++t)
+            for (const char* kind : {"Knight", "Solider"}) {
+                char n[64];
+                std::snprintf(n, sizeof n, "Soliders/%s/%s%03d", side, kind, t);
+                names.push_back(n);
+            }
+    for (const std::string& n : names)
+        if (!engine::Templates::Exists(n)) engine::Templates::Register(n, [n] { return engine::GameObject::Create(n); });
 }
 
 int TacticsTest::EffectObjects() const {

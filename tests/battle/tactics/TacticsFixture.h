@@ -52,6 +52,13 @@ private:
 // Registers "Magic/" + name as a stand-in.
 void RegisterStandIn(const std::string& name, float reportAfter, bool reportOnCue = false);
 
+// A timeline's end on the 1/64 s step: each pause and delayed call ends in the first frame at or
+// past its time, so `waits` of them may add up to a frame each.
+inline void ExpectEndsAt(double actual, double expected, int waits) {
+    EXPECT_GE(actual, expected - 1.0 / 64);
+    EXPECT_LE(actual, expected + double(waits + 1) / 64);
+}
+
 class TacticsTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override;
@@ -79,6 +86,15 @@ protected:
     void Seconds(double s) { Step(int(s * 64 + 0.5)); }
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
     int EffectObjects() const;                           // objects under "MagicRoot"
+    engine::GameObject* Effect() { return Magic().magicGO.Get(); }
+    template <class T>
+    std::vector<T*> Pieces() {                           // the running effect's pieces carrying T
+        engine::GameObject* e = Effect();
+        return e ? e->GetComponentsInChildren<T>(true) : std::vector<T*>{};
+    }
+    double StartEffect(int no, Side side);               // casts; runs into the effect's first frame, its start time
+    double RunToEnd(double t0, double maxSeconds = 9);   // until the tactic is over: seconds since t0, or -1
+    void SoldierLooks();                                 // men's, horses' and marks' stand-in templates where none exist
     int Health(Side s) { return Info(s).healthCur; }
 
     engine::Ref<WarSceneController> war;
