@@ -3,7 +3,8 @@
 // writes into OUT_DIR: tactic_menu.png (the tactic menu over the field, one slot greyed),
 // tactic_dim.png (the choice: the info panel and the dimming), tactic_volley.png (a fire volley
 // falling on the red ranks), tactic_afterimage.png (the afterimage charge), tactic_blows.png (the
-// chain of blows), tactic_moon.png (the red general's crescent in flight) and tactic_halberd.png.
+// chain of blows), tactic_moon.png (the red general's crescent in flight), tactic_halberd.png, and
+// one picture of each later tactic at its busy moment (tactic_chariots.png, tactic_seal.png, ...).
 // Each side has soldiers so the effects have someone to hit: its formation's, or a few ranks
 // of the tool's own where the battle draws up none.
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/GameArt.h"
 #include "battle/GeneralController.h"
 #include "battle/SolidersController.h"
+#include "battle/WSInfoPanel.h"
 #include "battle/WarScene.h"
 #include "battle/WarSceneController.h"
 #include "battle/tactics/MagicController.h"
@@ -147,6 +149,50 @@ int main(int argc, char** argv) {
     cast(23, Side::Left);
     s.Run(70);
     ok = s.Shot(out + "/tactic_halberd.png") && ok;
+    s.Run(200);
+
+    // The troop, fire, strike and earth tactics, each shot at its busy moment (frames after
+    // the choice, at 60 a second); the ranks are drawn up again when thinned.
+    auto living = [&](Side side) {
+        int n = 0;
+        for (const auto& m : side == Side::Left ? war->leftSoliders : war->rightSoliders)
+            n += m && m->GetState() != SolidersController::State::Dead;
+        return n;
+    };
+    struct Moment { int no; Side side; int frames; const char* name; };
+    const Moment moments[] = {
+        {46, Side::Right, 102, "ambush"},      {31, Side::Right, 150, "chariots"},   {39, Side::Right, 162, "seal"},
+        {37, Side::Right, 48, "heal"},         {14, Side::Right, 130, "dragon_rise"}, {14, Side::Right, 200, "dragon_balls"},
+        {13, Side::Right, 120, "fire_dragon"}, {34, Side::Left, 69, "fire_rings"},   {10, Side::Right, 87, "lightning"},
+        {15, Side::Left, 84, "head_bolt"},     {42, Side::Right, 108, "swords_rise"}, {42, Side::Right, 186, "swords_fall"},
+        {41, Side::Right, 108, "catapults"},   {41, Side::Right, 210, "stones"},     {43, Side::Right, 102, "ground_stones"},
+        {36, Side::Right, 162, "whirlwinds"},  {17, Side::Left, 78, "mines"},
+    };
+    // The fallen of the last tactic are cleared away, so each picture shows its own.
+    auto clearFallen = [&](std::vector<engine::Ref<SolidersController>>& list) {
+        for (const auto& m : std::vector<engine::Ref<SolidersController>>(list))
+            if (m && m->GetState() == SolidersController::State::Dead) {
+                engine::GameObject* o = m->gameObject();
+                war->RemoveSolider(m->GetIndex());
+                engine::Destroy(o);
+            }
+    };
+    for (const Moment& m : moments) {
+        clearFallen(war->leftSoliders);
+        clearFallen(war->rightSoliders);
+        if (living(Side::Left) < 12) Ranks(*war, Side::Left, -160, index);
+        if (living(Side::Right) < 12) Ranks(*war, Side::Right, 140, index);
+        left->gameObject()->localPosition = {-260, 0, 0};
+        right->gameObject()->localPosition = {240, 0, 0};
+        (m.side == Side::Left ? red : green)->manaCur = 200;
+        red->healthCur = green->healthCur = 400;   // nobody falls between the pictures, nor the time runs out
+        if (WSInfoPanel* panel = war->infoPanel.Get()) panel->timeLeft = WSInfoPanel::kTimeLimit;
+        cast(m.no, m.side);
+        s.Run(m.frames);
+        ok = s.Shot(out + "/tactic_" + m.name + ".png") && ok;
+        for (int k = 0; k < 100 && WarSceneController::state == WarSceneController::State::Magic; ++k) s.Run(10);
+        s.Run(30);
+    }
 
     engine::World::ResetForTests();
     engine::World::Get().SetBackend(nullptr);

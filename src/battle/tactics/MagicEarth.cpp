@@ -28,7 +28,6 @@ int ClampLevel(const char* script, int level, int lo, int hi) {
 }  // namespace tactics
 
 namespace {
-constexpr float kArmyViewY = -180;
 constexpr int kGeneralChance = 39;   // a roll of 0..99 at most this aims at the general
 
 bool Chosen(const std::vector<SolidersController*>& list, SolidersController* s) {
@@ -127,7 +126,7 @@ engine::Routine MagicJuShi::ShowJuShiAnim() {
 }
 
 void MagicJuShi::WaitForShowJuShiDown() {
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, kArmyViewY, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, tactics::kArmyViewY, 0});
     StartRoutine(ShowJuShiDown());
 }
 

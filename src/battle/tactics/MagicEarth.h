@@ -15,7 +15,7 @@ public:
     bool hitGeneral = false;
     engine::Vec3 enemyCenterPoint;
     std::vector<engine::Ref<engine::GameObject>> listJuShi, listJuShiDown;
-    static constexpr engine::Vec3 cameraPosLeft{-940, -180, 0}, cameraPosRight{940, -180, 0};
+    static constexpr engine::Vec3 cameraPosLeft{-940, tactics::kArmyViewY, 0}, cameraPosRight{940, tactics::kArmyViewY, 0};
     static constexpr engine::Vec3 juShiDownOffLeft{-50, 0, -150}, juShiDownOffRight{50, 0, -150};
     static constexpr engine::Vec3 juShiBasePosLeft{-1080, 130, 0}, juShiBasePosRight{1080, 130, 0};
     static constexpr float juShiYStep = -50, juShiXStepLeft = -80, juShiXStepRight = 80;

@@ -16,7 +16,6 @@ using engine::Vec3;
 using tactics::WhichSide;
 
 namespace {
-constexpr float kMidViewY = -90;
 constexpr float kPi = 3.14159265f;
 }  // namespace
 
@@ -85,7 +84,7 @@ engine::Routine Magic2617::ShowFireUp() {
         co_await engine::Wait(0.1f);
     }
     engine::Destroy(particalGO.Get());
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPos.x, kMidViewY, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPos.x, tactics::kArmyViewY, 0});
 }
 
 void Magic2617::WaitForShowFireDown() { StartRoutine(ShowFireDown()); }
@@ -186,7 +185,7 @@ void MagicFireDragon::GenerateBody() {
 }
 
 void MagicFireDragon::WaitForCameraMoveToGeneral() {
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({centerPoint.x, kMidViewY, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({centerPoint.x, tactics::kArmyViewY, 0});
     Invoke("WaitForShowDragon", 0.3f);
 }
 

@@ -39,7 +39,7 @@ void Motes(engine::ParticleSystem* p, const char* sprite, float rate, float spee
     p->emissionRate = rate;
     p->lifetime = 0.8f;
     p->startSpeed = speed;
-    p->spread = 120;
+    p->spread = 150;
     p->directionDegrees = 90;
     p->startSize = size;
     p->endSize = size * 0.25f;
@@ -76,7 +76,7 @@ void RegisterPartTwoScripts() {
     });
     RegisterScript("MagicBaMenJinSuo", [](GameObject* o, const TemplateValues&) { o->AddComponent<MagicBaMenJinSuo>(); });
     RegisterScript("Magic2666", [](GameObject* o, const TemplateValues&) {
-        Motes(o->AddComponent<engine::ParticleSystem>(), "Magic/2666", 300, 90, 14);
+        Motes(o->AddComponent<engine::ParticleSystem>(), "Magic/2666", 300, 170, 20);
         o->AddComponent<Magic2666>();
     });
     RegisterScript("Magic2617", [](GameObject* o, const TemplateValues&) { o->AddComponent<Magic2617>(); });

@@ -35,6 +35,10 @@ bool RegisterEffectTemplates(const std::string& assetName = "MagicTemplates");
 // The pieces' templates, the scripts built so far and the content's effect templates.
 void RegisterTactics();
 
+// The view over an army or a field-wide effect. The side view shows the field's whole depth from
+// the usual height; lowered to y -180 (or -90) it would leave the ranks above the screen.
+constexpr float kArmyViewY = -30;
+
 // What an effect takes from the dispatcher when it starts.
 struct EffectSetup {
     engine::Ref<WarSceneController> warCtrl;

@@ -23,8 +23,6 @@ using tactics::WhichSide;
 
 namespace {
 
-constexpr float kArmyViewY = -180;
-
 GeneralInfo* RecordOf(WhichSide side) {
     return Informations::Instance().GetGeneralInfo(side == WhichSide::Left ? WarSceneController::leftGeneralIdx
                                                                            : WarSceneController::rightGeneralIdx);
@@ -171,7 +169,7 @@ void MagicChongChe::Start() {
 }
 
 void MagicChongChe::WaitForCameraMoveToGeneral() {
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, kArmyViewY, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, tactics::kArmyViewY, 0});
     StartRoutine(ShowCars());
 }
 
@@ -217,7 +215,7 @@ void MagicBaMenJinSuo::Start() {
 }
 
 void MagicBaMenJinSuo::WaitForCameraMoveToGeneral() {
-    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, kArmyViewY, 0});
+    if (WarSceneController* w = fx.warCtrl.Get()) w->SetCameraMoveTo({enemyCenterPoint.x, tactics::kArmyViewY, 0});
     Invoke("WaitForShowWord", 0.2f);
 }
 

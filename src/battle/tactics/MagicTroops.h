@@ -21,7 +21,7 @@ public:
     tactics::WhichSide side = tactics::WhichSide::Right;
     engine::Ref<engine::GameObject> soldierRoot;
     std::vector<engine::Ref<SolidersController>> listSolider;
-    static constexpr engine::Vec3 cameraPosLeft{-940, -180, 0}, cameraPosRight{940, -180, 0};
+    static constexpr engine::Vec3 cameraPosLeft{-940, tactics::kArmyViewY, 0}, cameraPosRight{940, tactics::kArmyViewY, 0};
     static constexpr engine::Vec3 manPosBaseLeft{-1000, 180, 0}, manPosBaseRight{1000, 180, 0};
     static constexpr float manYStep = -36, manXStepLeft = 36, manXStepRight = -36;
     static constexpr int kColumn = 10;                   // men per column
