@@ -1,6 +1,7 @@
-// A fire volley of three columns at its busiest frame, drawn offscreen by the window backend on
-// the software renderer with the game's own pictures: the frame with the effect shown and with
-// it hidden, so the difference is what the effect adds to a battle's frame. Run from the
+// The busiest frame of all the tactics: every row of the table is cast once against thirty red
+// soldiers and the frame with the most live pieces and particles is kept; that frame is drawn
+// offscreen by the window backend on the software renderer with the game's own pictures, with
+// the effect shown and with it hidden, so the difference is what the effect adds to a frame. Run from the
 // checkout (or with ZHULU_CONTENT set) so the scenario and the tactic table load.
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,9 @@
 #include "battle/WarScene.h"
 #include "battle/WarSceneController.h"
 #include "battle/tactics/MagicController.h"
+#include "battle/tactics/MagicTroops.h"
 #include "engine/Random.h"
+#include "engine/Particles.h"
 #include "engine/Sprites.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
@@ -29,21 +32,37 @@ using Side = WarSceneController::WhichSide;
 
 namespace {
 
-constexpr int kVolley = 16;
 constexpr float kStep = 1.0f / 60.0f;
+constexpr int kLongest = 8 * 60;   // every tactic is over within this many frames
 
-// Pieces shown within the view's width (the field's camera stands at cameraPosCur).
+// Pieces and particles shown within the view's width (the field's camera stands at cameraPosCur).
 int LivePieces(const GameObject* o) {
     if (!o || !o->ActiveInHierarchy()) return 0;
     int n = 0;
     const auto* s = o->GetComponent<Sprite>();
     if (s && s->visible && std::abs(o->Position().x - WarSceneController::cameraPosCur.x) < 360) ++n;
+    for (const auto* p : o->GetComponents<ParticleSystem>()) n += int(p->Particles().size());
     for (const GameObject* c : o->Children()) n += LivePieces(c);
     return n;
 }
 
-// The duel running with thirty red soldiers, the volley chosen; `frames` after the choice.
-WarSceneController* Battle(int frames) {
+// The tactics' objects: everything under "MagicRoot", and the heal before the view.
+std::vector<GameObject*> EffectObjects() {
+    std::vector<GameObject*> out;
+    if (GameObject* root = GameObject::Find(WarSceneController::kMagicRoot)) out.push_back(root);
+    if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+        for (auto* h : cam->GetComponentsInChildren<Magic2666>(true)) out.push_back(h->gameObject());
+    return out;
+}
+
+int LiveEffectPieces() {
+    int n = 0;
+    for (const GameObject* o : EffectObjects()) n += LivePieces(o);
+    return n;
+}
+
+// The duel running with thirty red soldiers, tactic `row` chosen; `frames` after the choice.
+WarSceneController* Battle(int row, int frames) {
     Informations::Reset();
     ResetGameStatics();
     MagicManager::ResetForTests();
@@ -83,25 +102,31 @@ WarSceneController* Battle(int frames) {
         war->AddSolider(Side::Left, s);
     }
     war->SetIsSwordFull(Side::Right, true);
-    MagicController::Instance().SetMagic(kVolley, Side::Right);
+    MagicController::Instance().SetMagic(row, Side::Right);
     World::Get().RunFrames(frames, kStep);
     return war;
 }
 
-// The frame after the choice with the most pieces of the volley on screen.
-int BusiestFrame(int& pieces) {
-    Battle(0);
-    int best = 0;
-    pieces = 0;
-    for (int f = 1; f < 5 * 60; ++f) {
-        World::Get().RunFrames(1, kStep);
-        const int n = LivePieces(MagicController::Instance().magicGO.Get());
-        if (n > pieces) pieces = n, best = f;
+// The row and the frame after its choice with the most pieces and particles on screen.
+struct Busiest { int row = -1, frame = 0, pieces = 0; };
+Busiest BusiestFrame() {
+    Busiest best;
+    if (!Battle(0, 0)) return best;
+    std::vector<int> rows;
+    for (const auto& [no, info] : MagicManager::Instance().dataList) rows.push_back(no);
+    for (int row : rows) {
+        World::ResetForTests();
+        if (!Battle(row, 0)) continue;
+        for (int f = 1; f < kLongest; ++f) {
+            World::Get().RunFrames(1, kStep);
+            const int n = LiveEffectPieces();
+            if (n > best.pieces) best = {row, f, n};
+        }
     }
     return best;
 }
 
-void VolleyFrame(benchmark::State& state) {
+void BusiestTacticFrame(benchmark::State& state) {
     const bool effectShown = state.range(0) != 0;
     World::ResetForTests();
     sdl::WindowOptions o;
@@ -113,24 +138,24 @@ void VolleyFrame(benchmark::State& state) {
         return;
     }
     World::Get().SetBackend(&backend);
-    int pieces = 0;
-    const int frame = BusiestFrame(pieces);
+    static const Busiest busiest = BusiestFrame();   // the same for both arguments
     World::ResetForTests();
     World::Get().SetBackend(&backend);
-    if (!Battle(frame)) {
+    if (busiest.row < 0 || !Battle(busiest.row, busiest.frame)) {
         state.SkipWithError("the battle did not open; run from the checkout or set ZHULU_CONTENT");
         return;
     }
-    GameObject* effect = MagicController::Instance().magicGO.Get();
-    if (effect && !effectShown) effect->SetActive(false);
+    if (!effectShown)
+        for (GameObject* o : EffectObjects()) o->SetActive(false);
     backend.Render();   // draws and uploads the pictures once
     for (auto _ : state) backend.Render();
-    state.counters["pieces"] = effectShown ? double(pieces) : 0;
-    state.counters["frame"] = frame;
+    state.counters["row"] = busiest.row;
+    state.counters["pieces"] = effectShown ? double(busiest.pieces) : 0;
+    state.counters["frame"] = busiest.frame;
     World::ResetForTests();
     World::Get().SetBackend(nullptr);
 }
-BENCHMARK(VolleyFrame)->Arg(1)->Arg(0)->ArgName("effect")->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestTacticFrame)->Arg(1)->Arg(0)->ArgName("effect")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

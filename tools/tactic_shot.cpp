@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
         left->gameObject()->localPosition = {-260, 0, 0};
         right->gameObject()->localPosition = {240, 0, 0};
         (m.side == Side::Left ? red : green)->manaCur = 200;
+        green->soldierMax = green->soldierCur + 24;   // room for the reinforcements
+        green->knightMax = green->knightCur + 6;
         red->healthCur = green->healthCur = 400;   // nobody falls between the pictures, nor the time runs out
         if (WSInfoPanel* panel = war->infoPanel.Get()) panel->timeLeft = WSInfoPanel::kTimeLimit;
         cast(m.no, m.side);

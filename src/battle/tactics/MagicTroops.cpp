@@ -2,10 +2,10 @@
 #include "battle/tactics/MagicTroops.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "battle/GeneralController.h"
 #include "battle/SolidersController.h"
+#include "battle/SolidersCreator.h"
 #include "battle/SolidersHorse.h"
 #include "battle/WarScene.h"
 #include "battle/tactics/MagicController.h"
@@ -28,15 +28,6 @@ GeneralInfo* RecordOf(WhichSide side) {
                                                                            : WarSceneController::rightGeneralIdx);
 }
 
-// The template of a man of troop type t: "Soliders/Red/Knight001" ... "Soliders/Green/Solider011";
-// empty for a type that names none.
-std::string SoliderTemplate(WhichSide side, int t, bool isKnight) {
-    if (t < 0 || t > 10) return {};
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", t + 1);
-    return std::string("Soliders/") + (side == WhichSide::Left ? "Red/" : "Green/") + (isKnight ? "Knight" : "Solider") + number;
-}
-
 }  // namespace
 
 // ---- reinforcements ----
@@ -52,13 +43,18 @@ void MagicAmbush::Start() {
     side = fx.side;
     Invoke("WaitForCameraMoveToGeneral", 0.5f);
     soldierRoot = GameObject::Find(side == WhichSide::Left ? warscene::kLeftSolidersRoot : warscene::kRightSolidersRoot);
+    if (GameObject* root = soldierRoot.Get())   // the formations' own horse and mark
+        if (const auto* troops = root->GetComponent<SolidersCreator>()) {
+            if (!troops->horsePrefab.empty()) (side == WhichSide::Left ? horseLeft : horseRight) = troops->horsePrefab;
+            if (!troops->mapPointPrefab.empty()) (side == WhichSide::Left ? mapPointLeft : mapPointRight) = troops->mapPointPrefab;
+        }
     GeneralInfo* g = RecordOf(side);
     if (!g || !fx.warCtrl) return;
     const int cur = g->soldierCur + g->knightCur, max = g->soldierMax + g->knightMax;
     const int n = std::min(cur + levelNum[std::clamp(level, 0, 3)], max) - cur;
     if (n <= 0) return;
     const int type = Misc::GetArmsIdx(g->armsCur);
-    if (SoliderTemplate(side, type, false).empty()) {
+    if (SolidersCreator::SoliderTemplateName(side, type, false).empty()) {
         engine::Log::Error("MagicAmbush: troop type " + std::to_string(type) + " names no soldier; nobody comes");
         return;
     }
@@ -83,7 +79,7 @@ void MagicAmbush::Start() {
 
 SolidersController* MagicAmbush::GenerateOneSoldier(int soliderType, Vec3 pos, bool isKnight) {
     WarSceneController* w = fx.warCtrl.Get();
-    const std::string name = SoliderTemplate(side, soliderType, isKnight);
+    const std::string name = SolidersCreator::SoliderTemplateName(side, soliderType, isKnight);
     GameObject* man = w && !name.empty() ? engine::Templates::Instantiate(name, {}, soldierRoot.Get()) : nullptr;
     if (!man) return nullptr;   // the template store logged it
     const bool left = side == WhichSide::Left;

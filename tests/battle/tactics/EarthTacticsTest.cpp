@@ -44,10 +44,10 @@ TEST_F(EarthTest, TwelveStonesFromTwoColumnsOfSixNoSoldierTwiceHurtingAsRowThirt
     }
     EXPECT_LE(onMen, 8);
     ExpectEndsAt(RunToEnd(t0), 2.3 + 0.2 * 12, 2 * 12 + 5);
-    for (const auto& m : men)
-        if (landings.count({m->gameObject()->localPosition.x, m->gameObject()->localPosition.y})) {
-            EXPECT_EQ(m->GetState(), SolidersController::State::Dead);
-            EXPECT_TRUE(m->isOnFire);
+    for (size_t i = 0; i < men.size(); ++i)
+        if (landings.count({at[i].x, at[i].y})) {
+            EXPECT_TRUE(Fell(men[i]));
+            EXPECT_TRUE(!men[i] || men[i]->isOnFire);
         }
     Step(1);
     EXPECT_EQ(EffectObjects(), 0);
@@ -69,8 +69,8 @@ TEST_F(EarthTest, GroundStonesHurtTheGeneralOnceAndClearSixtyRoundEachStone) {
     EXPECT_FALSE(Left().fire);
     ExpectEndsAt(RunToEnd(t0), 1.8 + 0.2, 4);
     EXPECT_EQ(before - Health(Side::Left), Row(20).attack);
-    EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
-    EXPECT_NE(men[1]->GetState(), SolidersController::State::Dead);
+    EXPECT_TRUE(Fell(men[0]));
+    EXPECT_TRUE(Stands(men[1]));
 }
 
 TEST_F(EarthTest, SixGroundStonesStillHurtTheGeneralOnce) {
@@ -103,7 +103,7 @@ TEST_F(EarthTest, WhirlwindsStrikeInTurnNeverBurnAndSoundByTheirNumber) {
         EXPECT_EQ(backend.sound.PlayCount("00007") - quiet, c.winds < 3 ? 1 : 0);
         EXPECT_EQ(backend.sound.PlayCount("00008") - storm, c.winds < 3 ? 0 : 1);
         EXPECT_FALSE(Left().fire);
-        EXPECT_FALSE(men[0]->isOnFire);
+        EXPECT_TRUE(!men[0] || !men[0]->isOnFire);
         int hits = 0;
         for (const engine::Vec3& p : winds) {
             hits += std::abs(p.x + 300) < 50 && std::abs(p.y) < 50;
@@ -133,9 +133,9 @@ TEST_F(EarthTest, MinesHitOnceInTheCastersStartSquareAndNotWhereHeRodeTo) {
         for (const auto& mine : m->listMine) scales.push_back(mine->localScale.x);
         ExpectEndsAt(RunToEnd(t0), 1.0 + 0.1 * ((10 * c.level - 1) / 3 + 1), (10 * c.level - 1) / 3 + 3);
         EXPECT_EQ(before - Health(Side::Left), Row(c.row).attack);
-        EXPECT_TRUE(men[0]->isOnFire);
-        EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
-        EXPECT_NE(men[1]->GetState(), SolidersController::State::Dead);
+        EXPECT_TRUE(!men[0] || men[0]->isOnFire);
+        EXPECT_TRUE(Fell(men[0]));
+        EXPECT_TRUE(Stands(men[1]));
         for (float x : scales) EXPECT_EQ(x, 0.5f) << "never mirrored";
         TearDown();
     }

@@ -84,12 +84,12 @@ TEST_F(FireAndStrikeTest, TheFireDragonsBandStepsTwentyFromTheCentreAndBurnsTheG
         const int before = Health(enemy);
         ExpectEndsAt(RunToEnd(t0), 3.8, 13);
         EXPECT_EQ(before - Health(enemy), Row(c.row).attack) << "one burning hit in a cast";
-        EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
-        EXPECT_EQ(men[1]->GetState(), SolidersController::State::Dead);
-        EXPECT_EQ(men[2]->GetState(), SolidersController::State::Dead);
-        EXPECT_NE(men[3]->GetState(), SolidersController::State::Dead);
-        EXPECT_NE(men[4]->GetState(), SolidersController::State::Dead);
-        EXPECT_NE(men[5]->GetState(), SolidersController::State::Dead);
+        EXPECT_TRUE(Fell(men[0]));
+        EXPECT_TRUE(Fell(men[1]));
+        EXPECT_TRUE(Fell(men[2]));
+        EXPECT_TRUE(Stands(men[3]));
+        EXPECT_TRUE(Stands(men[4]));
+        EXPECT_TRUE(Stands(men[5]));
         for (auto* p : Pieces<MagicFireDragonBody>()) EXPECT_EQ(p->gameObject()->localScale.x, c.caster == Side::Left ? -0.5f : 0.5f);
         TearDown();
     }
@@ -109,9 +109,9 @@ TEST_F(FireAndStrikeTest, FireRingsCheckOnceRoundTheCasterAndNothingBeyondTheRad
         for (auto* p : Pieces<MagicBaMianHuoAct>()) EXPECT_NEAR(std::hypot(p->toPosition.x, p->toPosition.y), r, 0.01);
         ExpectEndsAt(RunToEnd(t0), 1.0 + 0.1 * (row == 22 ? 1 : 2), 4);
         EXPECT_EQ(before - Health(Side::Left), Row(row).attack);
-        EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
-        EXPECT_TRUE(men[0]->isOnFire);
-        EXPECT_NE(men[1]->GetState(), SolidersController::State::Dead);
+        EXPECT_TRUE(Fell(men[0]));
+        EXPECT_TRUE(!men[0] || men[0]->isOnFire);
+        EXPECT_TRUE(Stands(men[1]));
         TearDown();
     }
 }
@@ -199,7 +199,7 @@ TEST_F(FireAndStrikeTest, SwordsOfLevelThreeRiseFallMoveTheCameraThriceAndEndAtS
     for (size_t i = 1; i < 3; ++i) EXPECT_EQ(mains[i]->gameObject()->localPosition.x, -400) << "the surplus falls on the general";
     const int before = Health(Side::Left);
     ExpectEndsAt(RunToEnd(t0), 6.9, 24);
-    EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
+    EXPECT_TRUE(Fell(men[0]));
     EXPECT_EQ(before - Health(Side::Left), 2 * Row(42).attack) << "the one on the man lands 100 off him";
     EXPECT_FALSE(Left().fire);
 }

@@ -96,6 +96,9 @@ protected:
     double RunToEnd(double t0, double maxSeconds = 9);   // until the tactic is over: seconds since t0, or -1
     void SoldierLooks();                                 // men's, horses' and marks' stand-in templates where none exist
     int Health(Side s) { return Info(s).healthCur; }
+    // A fallen man may be gone once his body has faded.
+    static bool Fell(const engine::Ref<SolidersController>& s) { return !s || s->GetState() == SolidersController::State::Dead; }
+    static bool Stands(const engine::Ref<SolidersController>& s) { return s && s->GetState() != SolidersController::State::Dead; }
 
     engine::Ref<WarSceneController> war;
     int nextIndex = 1;

@@ -39,13 +39,18 @@ TEST_F(TroopTacticsTest, ReinforcementsFillTheFreeRoomRidersFirstInColumnsOfTen)
             g.soldierCur = c.soldierCur, g.soldierMax = c.soldierMax, g.knightCur = c.knightCur, g.knightMax = c.knightMax;
             g.armsCur = 1 << 2;
             Open();
+            const auto drawnUp = Men(side);   // the formation's
+            std::set<int> indexes;
+            for (SolidersController* m : drawnUp) indexes.insert(m->GetIndex());
+            const size_t back = War().rightBackSoliders.size() + War().leftBackSoliders.size();
             const int ambush[] = {11, 12, 29, 46};   // rows whose templates carry levels 0..3
             Cast(ambush[c.level], side);
             Seconds(0.5);
             Step(1);
-            const auto men = Men(side);
+            std::vector<SolidersController*> men;
+            for (SolidersController* m : Men(side))
+                if (std::find(drawnUp.begin(), drawnUp.end(), m) == drawnUp.end()) men.push_back(m);
             int knights = 0, foot = 0;
-            std::set<int> indexes;
             for (size_t i = 0; i < men.size(); ++i) {
                 SolidersController* m = men[i];
                 (m->GetIsKnight() ? knights : foot) += 1;
@@ -65,7 +70,7 @@ TEST_F(TroopTacticsTest, ReinforcementsFillTheFreeRoomRidersFirstInColumnsOfTen)
             EXPECT_EQ(foot, c.foot);
             EXPECT_EQ(g.knightCur, c.knightCur + c.knights);
             EXPECT_EQ(g.soldierCur, c.soldierCur + c.foot);
-            EXPECT_EQ(War().rightBackSoliders.size() + War().leftBackSoliders.size(), men.size());
+            EXPECT_EQ(War().rightBackSoliders.size() + War().leftBackSoliders.size(), back + men.size());
             const double t0 = engine::Time::GameTime() - 1.0 / 64;
             ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 3));
             ExpectEndsAt(engine::Time::GameTime() - t0, 1.8, 3);
@@ -155,12 +160,11 @@ TEST_F(TroopTacticsTest, ChariotsRunTheirLanesAcrossTheEnemyAndEndByTheirCount) 
         const double t0 = engine::Time::GameTime() - 1.0 / 64;
         ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 6));
         ExpectEndsAt(engine::Time::GameTime() - t0, c.end, c.cars + 3);
-        EXPECT_EQ(men[3]->GetState(), SolidersController::State::Idle) << "the middle lies between the lanes";
-        EXPECT_EQ(men[0]->GetState(), SolidersController::State::Dead);
-        EXPECT_EQ(men[1]->GetState(), SolidersController::State::Dead);
-        const auto outer = SolidersController::State(c.cars == 4 ? SolidersController::State::Dead : SolidersController::State::Idle);
-        EXPECT_EQ(men[2]->GetState(), outer);
-        EXPECT_EQ(men[4]->GetState(), outer);
+        EXPECT_TRUE(Stands(men[3])) << "the middle lies between the lanes";
+        EXPECT_TRUE(Fell(men[0]));
+        EXPECT_TRUE(Fell(men[1]));
+        EXPECT_EQ(Fell(men[2]), c.cars == 4);
+        EXPECT_EQ(Fell(men[4]), c.cars == 4);
         TearDown();
     }
 }
