@@ -101,17 +101,20 @@ TEST_F(FireAndStrikeTest, FireRingsCheckOnceRoundTheCasterAndNothingBeyondTheRad
         SetUp();
         Open();
         const float r = 100.0f * float(row == 22 ? 1 : 2);
-        PlaceGenerals(-r + 6, 0);   // inside: his x just within R of the caster
-        auto men = AddSoldiers(Side::Left, {{-r + 10, r - 10, 0}, {-r - 14, 0, 0}});
+        // The caster where the square's near edge falls on a grid column's edge: a man one unit
+        // beyond the radius stands in the next column.
+        const float c = -1100 + 12 * std::ceil((1100 - r) / 12) + r;
+        PlaceGenerals(c - r + 6, c);
+        auto men = AddSoldiers(Side::Left, {{c - r + 1, r - 10, 0}, {c - r - 1, 0, 0}});
         const int before = Health(Side::Left);
         const double t0 = StartEffect(row, Side::Right);
         EXPECT_EQ(Pieces<MagicBaMianHuoAct>().size(), size_t(8 * (row == 22 ? 1 : 2)));
-        for (auto* p : Pieces<MagicBaMianHuoAct>()) EXPECT_NEAR(std::hypot(p->toPosition.x, p->toPosition.y), r, 0.01);
+        for (auto* p : Pieces<MagicBaMianHuoAct>()) EXPECT_NEAR(std::hypot(p->toPosition.x - c, p->toPosition.y), r, 0.01);
+        ASSERT_TRUE(RunUntil([&] { return Fell(men[0]); }, 1));
+        EXPECT_TRUE(!men[0] || men[0]->isOnFire);
         ExpectEndsAt(RunToEnd(t0), 1.0 + 0.1 * (row == 22 ? 1 : 2), 4);
         EXPECT_EQ(before - Health(Side::Left), Row(row).attack);
-        EXPECT_TRUE(Fell(men[0]));
-        EXPECT_TRUE(!men[0] || men[0]->isOnFire);
-        EXPECT_TRUE(Stands(men[1]));
+        EXPECT_TRUE(Stands(men[1])) << "one unit beyond the radius";
         TearDown();
     }
 }

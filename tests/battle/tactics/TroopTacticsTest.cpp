@@ -86,8 +86,8 @@ TEST_F(TroopTacticsTest, AReinforcementRedrawsAnIndexAnotherManOfTheSideHolds) {
     War().rightSoliders[0]->SetIndex(500);
     Cast(11, Side::Right);   // four men
     ASSERT_TRUE(RunUntil([this] { return Magic().magicGO.Get() != nullptr; }, 1));
-    // 500 is held; the second 600 would repeat the first new man's.
-    engine::ScriptedRandom plan({500, 600, 600, 9999, 100, 4321});
+    // 500 is held, 1000 is the general's mark; the second 600 would repeat the first new man's.
+    engine::ScriptedRandom plan({500, 1000, 600, 600, 9999, 100, 4321});
     {
         engine::ScopedRandomSource scope(plan);
         Step(1);
@@ -96,12 +96,11 @@ TEST_F(TroopTacticsTest, AReinforcementRedrawsAnIndexAnotherManOfTheSideHolds) {
     for (const auto& m : War().rightSoliders) got.push_back(m->GetIndex());
     EXPECT_EQ(got, (std::vector<int>{500, 600, 9999, 100, 4321}));
     EXPECT_EQ(plan.Remaining(), 0);
-    ASSERT_GE(plan.History().size(), 6u);
-    for (size_t k = 0; k < 6; ++k) {
+    ASSERT_GE(plan.History().size(), 7u);
+    for (size_t k = 0; k < 7; ++k) {
         EXPECT_EQ(plan.History()[k].a, 100);
         EXPECT_EQ(plan.History()[k].b, 10000);
     }
-    EXPECT_FALSE(War().IsSoliderIndexFree(1000)) << "the generals' mark is never a soldier's";
 }
 
 TEST_F(TroopTacticsTest, ReinforcementsOfAnArmyInAssaultChargeAtHalfASecond) {
@@ -191,7 +190,8 @@ TEST_F(TroopTacticsTest, TheSealFreezesTheEnemyFromItsShowingForFiveSecondsButNo
     ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::Running; }, 5));
     ExpectEndsAt(engine::Time::GameTime() - shown, 4.0, 1);   // 4.7 s after its start
     EXPECT_TRUE(men[0]->isMagicLock);
-    EXPECT_GT(men[0]->timeCoolDownTick, 0.9f);   // what is left of his five seconds
+    ASSERT_TRUE(RunUntil([&] { return !men[0]->isMagicLock; }, 2));
+    ExpectEndsAt(engine::Time::GameTime() - shown, 5.0, 1);   // thawed at 5.7 s
 }
 
 TEST_F(TroopTacticsTest, TheSealOverASideWithoutSoldiersStandsOverItsGeneral) {
