@@ -180,6 +180,7 @@ TEST_F(EveryRowTest, EachRowEndsByItselfHurtsAsItsScriptSaysAndLeavesNothing) {
             }, 9);
             ASSERT_TRUE(done);
             EXPECT_LE(engine::Time::GameTime() - t0, e.endBy + 1.0 / 64) << e.family;
+            if (caster == Side::Right) std::printf("row %d %s: over %.3f s after the choice\n", no, e.family.c_str(), engine::Time::GameTime() - t0);
             EXPECT_EQ(highest, health) << "the enemy never gains health from a tactic";
             const int lost = health - Health(enemy);
             EXPECT_TRUE(e.damages.count(lost)) << e.family << " took " << lost;
