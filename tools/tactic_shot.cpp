@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
         clearFallen(war->rightSoliders);
         if (living(Side::Left) < 12) Ranks(*war, Side::Left, -160, index);
         if (living(Side::Right) < 12) Ranks(*war, Side::Right, 140, index);
+        red->soldierCur = living(Side::Left);   // the display counts the men standing, redrawn ones too
+        green->soldierCur = living(Side::Right);
         left->gameObject()->localPosition = {-260, 0, 0};
         right->gameObject()->localPosition = {240, 0, 0};
         (m.side == Side::Left ? red : green)->manaCur = 200;
