@@ -16,12 +16,54 @@ void ForEachActive(GameObject* o, F&& f) {
         if (c->IsEnabled()) f(c);
     for (auto* child : o->Children()) ForEachActive<T>(child, f);
 }
+
+// Every camera alive. A placed sound asks for the main camera every frame, and a
+// scene holds thousands of objects but a few cameras: the look-ups weigh these and
+// read the tree as it stands at the call, so nothing kept here can go stale.
+// Never freed: cameras still die in the world's own teardown at exit.
+std::vector<Camera*>& Cameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+// Sibling indexes from the root down: ordered as a depth-first walk of the scene
+// meets the objects (an ancestor, a prefix, comes first).
+std::vector<int> TreePlace(const GameObject* o) {
+    std::vector<int> place;
+    for (; o; o = o->Parent()) place.push_back(o->SiblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+bool Live(const Camera* c) {
+    return !c->IsDestroyed() && c->IsEnabled() && c->gameObject() && c->gameObject()->ActiveInHierarchy();
+}
 }  // namespace
 
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() {
+    auto& all = Cameras();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
 Camera* Camera::Main() {
-    for (auto* o : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* cam = o->GetComponent<Camera>(); cam && cam->IsEnabled()) return cam;
-    return nullptr;
+    Camera* found = nullptr;
+    std::vector<int> foundPlace;
+    for (Camera* c : Cameras()) {
+        // An object counts by its first camera only.
+        if (!Live(c) || c->gameObject()->tag != "MainCamera" || c->gameObject()->GetComponent<Camera>() != c) continue;
+        if (!found) {
+            found = c;
+            continue;
+        }
+        if (foundPlace.empty()) foundPlace = TreePlace(found->gameObject());
+        if (std::vector<int> place = TreePlace(c->gameObject()); place < foundPlace) {
+            found = c;
+            foundPlace = std::move(place);
+        }
+    }
+    return found;
 }
 
 std::vector<Camera*> Camera::AllByDepth() {

@@ -27,7 +27,11 @@ public:
     // parts of a figure (objects with zIsLayer) go by their z, and their z lifts nothing.
     float heightLift = 0;
 
-    // The camera whose object is tagged "MainCamera" (the first active one), or null.
+    Camera();
+    ~Camera() override;
+
+    // The camera whose object is tagged "MainCamera" (the first active one in the
+    // scene's depth-first order whose first camera is enabled), or null.
     static Camera* Main();
     static std::vector<Camera*> AllByDepth();   // active, enabled cameras, drawing order
 
