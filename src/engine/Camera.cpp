@@ -67,9 +67,23 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllByDepth() {
+    struct Placed {
+        Camera* camera;
+        std::vector<int> place;   // its object's
+        int index;                // among its object's cameras
+    };
+    std::vector<Placed> placed;
+    for (Camera* c : Cameras()) {
+        if (!Live(c)) continue;
+        auto mine = c->gameObject()->GetComponents<Camera>();
+        placed.push_back({c, TreePlace(c->gameObject()), int(std::find(mine.begin(), mine.end(), c) - mine.begin())});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.place != b.place ? a.place < b.place : a.index < b.index;
+    });
     std::vector<Camera*> out;
-    auto roots = World::Get().Roots();
-    for (auto* r : roots) ForEachActive<Camera>(r, [&](Camera* c) { out.push_back(c); });
+    out.reserve(placed.size());
+    for (auto& p : placed) out.push_back(p.camera);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
