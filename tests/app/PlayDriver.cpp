@@ -83,6 +83,18 @@ void Driver::Tap(const engine::GameObject* o) {
 
 void Driver::TapScreen(engine::Vec2 pixels) {
     backend.Tap(pixels);
+    Frames(3);   // down, up, and the frame in which a poller of the button's click sees it
+}
+
+void Driver::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    backend.Press(from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        backend.Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frames(1);
+    }
+    backend.Release();
     Frames(2);
 }
 

@@ -29,9 +29,11 @@ public:
     T* UntilShown(float maxSeconds);
 
     // A tap on the middle of what the player sees of the object: its collider, else its text,
-    // else its picture; through the camera that shows its layer. Two frames: down, then up.
+    // else its picture; through the camera that shows its layer. Three frames: down, up, one more.
     void Tap(const engine::GameObject* o);
     void TapScreen(engine::Vec2 pixels);
+    // A press, a move in steps and a release, in screen pixels.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
     void Key(engine::Key key);   // went down, one frame
     // Where a tap on the object lands, in screen pixels; false when it shows nothing to tap.
     static bool ScreenPointOf(const engine::GameObject* o, engine::Vec2* pixels);
