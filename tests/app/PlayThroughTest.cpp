@@ -1,8 +1,11 @@
 // PlayThroughTest.cpp: a whole game played from the title on the game's own scenes, with a seeded
-// random source, by taps and keys alone: a new game to the campaign map, the year's end and a save,
-// the save loaded, and the same save opened in the editor.
+// random source, by taps and keys alone: a new game to the campaign map, an expedition to a
+// neighbour of another king, the war through the duel selection and the battlefield, the year's
+// end and a save, the quit from the campaign menu, the save loaded, and the same save opened in
+// the editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,19 @@
 #include "affairs/IAOverController.h"
 #include "affairs/SavingController.h"
 #include "app/Scenes.h"
+#include "battle/SGGeneralsListController.h"
+#include "battle/SGPanels.h"
+#include "battle/SelectGeneralToWarController.h"
+#include "battle/WSDialogue.h"
+#include "battle/WarSceneController.h"
+#include "campaign/AppointedPrefectController.h"
+#include "campaign/ChoiceTargetController.h"
+#include "campaign/CityCommandsController.h"
+#include "campaign/ExpeditionController.h"
+#include "campaign/MainMenu.h"
+#include "campaign/FlagsController.h"
+#include "campaign/SelectCommanderController.h"
+#include "campaign/SelectTargetCity.h"
 #include "campaign/StrategyController.h"
 #include "editor/CMMainMenu.h"
 #include "editor/CheatMakerController.h"
@@ -61,21 +77,34 @@ protected:
         engine::GameThread::Clear();
     }
 
-    // A king of the current scenario whose monarch's city borders a city of another king, so
-    // that an expedition has somewhere to go; -1 for none.
-    static int KingWithAForeignNeighbour(int kings) {
+    // The first city of another king beside king k's monarch's city; -1 for none.
+    static int ForeignNeighbour(int k) {
         Informations& info = Informations::Instance();
-        for (int k = 0; k < kings; ++k) {
-            const KingInfo* king = info.GetKingInfo(k);
-            const GeneralInfo* monarch = king ? info.GetGeneralInfo(king->generalIdx) : nullptr;
-            if (!monarch) continue;
-            for (int n : CityNeighbours::GetCityNearbyIdx(monarch->city)) {
-                const CityInfo* city = info.GetCityInfo(n);
-                if (city && city->king != k && city->king >= 0 && city->king < info.kingNum) return k;
-            }
+        const KingInfo* king = info.GetKingInfo(k);
+        const GeneralInfo* monarch = king ? info.GetGeneralInfo(king->generalIdx) : nullptr;
+        if (!monarch) return -1;
+        for (int n : CityNeighbours::GetCityNearbyIdx(monarch->city)) {
+            const CityInfo* city = info.GetCityInfo(n);
+            if (city && city->king != k && city->king >= 0 && city->king < info.kingNum) return n;
         }
         return -1;
     }
+    // A king of the current scenario whose monarch shares his city with another general, beside a
+    // city of another king: an expedition without the monarch has somewhere to go. -1 for none.
+    static int KingForAnExpedition(int kings) {
+        Informations& info = Informations::Instance();
+        for (int k = 0; k < kings; ++k) {
+            const GeneralInfo* monarch = info.GetGeneralInfo(info.GetKingInfo(k)->generalIdx);
+            const CityInfo* city = monarch ? info.GetCityInfo(monarch->city) : nullptr;
+            if (city && city->generals.size() >= 2 && ForeignNeighbour(k) >= 0) return k;
+        }
+        return -1;
+    }
+    static StrategyController* Loop() {
+        engine::GameObject* o = engine::GameObject::FindWithTag(StrategyController::kTag);
+        return o ? o->GetComponent<StrategyController>() : nullptr;
+    }
+    static bool Shown(const engine::Component* c) { return c && c->gameObject()->ActiveInHierarchy(); }
 
     static Button* Command(int n) {
         IAController* menu = FindInWorld<IAController>();
@@ -146,7 +175,7 @@ protected:
         play.Seconds(1.5f);
         SelectKingSceneController* choice = FindInWorld<SelectKingSceneController>();
         ASSERT_NE(choice, nullptr);
-        king = KingWithAForeignNeighbour(int(choice->kingNameButtons.size()));
+        king = KingForAnExpedition(int(choice->kingNameButtons.size()));
         ASSERT_GE(king, 0);
         play.Tap(choice->kingNameButtons[size_t(king)]->gameObject());
         play.Seconds(0.5f);
@@ -156,13 +185,169 @@ protected:
         EXPECT_EQ(Controller::kingIndex, king);
         EXPECT_EQ(Controller::historyTime, 190);
 
-        // The map opens paused on the monarch's city; the back key closes its panel and the map runs.
-        auto* loop = engine::GameObject::FindWithTag(StrategyController::kTag)->GetComponent<StrategyController>();
-        ASSERT_NE(loop, nullptr);
+        // The map opens paused on the monarch's city, its panel open.
+        ASSERT_NE(Loop(), nullptr);
         EXPECT_EQ(StrategyStatics::state, StrategyStatics::State::Pause);
         play.Seconds(1);
-        play.Key(engine::Key::Escape);
+    }
+
+    // Drags the paused map until the object is well inside the screen.
+    void BringIntoView(const engine::GameObject* o) {
+        for (int tries = 0; tries < 6; ++tries) {
+            engine::Vec2 at;
+            ASSERT_TRUE(Driver::ScreenPointOf(o, &at));
+            if (at.x > 80 && at.x < 560 && at.y > 80 && at.y < 400) return;
+            play.Drag({320, 240}, {320 - (at.x - 320), 240 - (at.y - 240)});
+        }
+        ADD_FAILURE() << o->name << " never came into view";
+    }
+
+    // 2. From the monarch's city panel an expedition of his other generals (five at most), sent
+    // on the map to a neighbouring city of another king.
+    void Expedition() {
+        Informations& info = Informations::Instance();
+        CityCommandsController* city = Loop()->choiceTarget->cityCmdCtrl.Get();
+        ASSERT_TRUE(Shown(city));
+        play.Tap(city->commands[0]->gameObject());   // "出征"
+        const engine::Ref<ExpeditionController> exp = play.UntilShown<ExpeditionController>(2);
+        ASSERT_TRUE(exp);
+        play.Seconds(1);
+        const int monarch = info.GetKingInfo(king)->generalIdx;
+        for (const auto& row : exp->generalsList) {
+            if (!row || !row->gameObject()->ActiveInHierarchy() || std::any_cast<int>(row->GetButtonData()) == monarch) continue;
+            expedition.push_back(std::any_cast<int>(row->GetButtonData()));
+            play.Tap(row->gameObject());
+            if (expedition.size() == 5) break;
+        }
+        ASSERT_FALSE(expedition.empty());
+        play.Tap(exp->okButton->gameObject());
+        // Whatever the ticks lead to: no prisoners along, the first of a list.
+        const auto firstRow = [](const auto* list) -> engine::GameObject* {
+            return Shown(list) && !list->generalsList.empty() ? list->generalsList[0].Get() : nullptr;
+        };
+        const bool chosen = play.Until([&] {
+            if (!exp || Shown(exp->selectTargetCity.Get())) return bool(exp);
+            play.Seconds(0.5f);   // a question or list comes in after a short wait and a slide
+            if (exp->takePrison && exp->takePrison->ActiveInHierarchy()) play.Tap(exp->noButton->gameObject());
+            else if (engine::GameObject* row = firstRow(exp->appointedPrefect.Get())) play.Tap(row);
+            else if (engine::GameObject* row = firstRow(exp->selectCommander.Get())) play.Tap(row);
+            return false;
+        }, 10);
+        ASSERT_TRUE(chosen);
+        ASSERT_FALSE(info.armys.empty());
+        army = info.armys.back();
+        ASSERT_EQ(army->king, king);
+        EXPECT_EQ(army->generals.size(), expedition.size());
+
+        target = ForeignNeighbour(king);
+        targetKing = info.GetCityInfo(target)->king;
+        const engine::GameObject* flag = Loop()->flagsCtrl->flags[size_t(target)]->gameObject();
+        play.Seconds(0.5f);
+        ASSERT_NO_FATAL_FAILURE(BringIntoView(flag));
+        play.Tap(flag);
+        play.Frames(1);
+        EXPECT_EQ(army->cityTo, target);
         ASSERT_TRUE(play.Until([] { return StrategyStatics::state == StrategyStatics::State::Normal; }, 2));
+    }
+
+    // The march until the war is announced, and the announcement tapped through.
+    void MarchToWar() {
+        const bool atWar = play.Until([this] {
+            if (engine::Scenes::Current() != "Strategy") return true;
+            if (StrategyStatics::state == StrategyStatics::State::OnWar) {
+                const DialogueController* box = Loop()->dialog.Get();
+                if (box && box->gameObject()->ActiveInHierarchy() && !box->IsShowingText()) play.TapScreen({320, 240});
+            }
+            return false;
+        }, 60);
+        ASSERT_TRUE(atWar) << "the army marched for a minute and met nobody";
+        EXPECT_EQ(engine::Scenes::Current(), "SelectGeneralToWar");
+    }
+
+    // The first row of the player's column whose general has not lost a duel in this war.
+    static engine::GameObject* FreshGeneralRow(const SelectGeneralToWarController& sg) {
+        const SGGeneralsListController* columns = sg.generalListCtrl.Get();
+        if (!columns) return nullptr;
+        const auto& fail = SelectGeneralToWarStatics::rightFailFlag;
+        for (size_t i = 0; i < columns->rightGeneralsList.size() && i < fail.size(); ++i)
+            if (!fail[i])
+                if (engine::GameObject* row = columns->rightGeneralsList[i].Get())
+                    return row->FindChild(SGGeneralItem::kGroundChild);
+        return nullptr;
+    }
+
+    // 3. Duel after duel: the selection's first choice sent to war, the general charging on the
+    // battlefield, every dialogue tapped on once typed, until the map is back. Each look at the
+    // screens is fresh: a wait may have changed the scene.
+    static SelectGeneralToWarController* Selection() {
+        return engine::Scenes::Current() == "SelectGeneralToWar" ? FindInWorld<SelectGeneralToWarController>() : nullptr;
+    }
+    static WarSceneController* Battle() {
+        engine::GameObject* gc = engine::Scenes::Current() == "WarScene" ? engine::GameObject::FindWithTag(WarSceneController::kTag) : nullptr;
+        return gc ? gc->GetComponent<WarSceneController>() : nullptr;
+    }
+    void SelectionStep() {
+        SelectGeneralToWarController* sg = Selection();
+        if (!sg) return;
+        if (const DialogueController* box = sg->dialogCtrl.Get(); Shown(box)) {
+            if (box->IsShowingText()) return;
+            play.TapScreen({320, 390});   // over the cards, where nothing takes a tap
+            play.Seconds(0.5f);
+            return;
+        }
+        if (sg->state != SelectGeneralToWarController::State::Menu) return;
+        play.Seconds(0.5f);
+        if (!(sg = Selection()) || sg->state != SelectGeneralToWarController::State::Menu) return;
+        Button* toWar = sg->menus[SelectGeneralToWarController::ToWar].Get();
+        if (toWar && toWar->IsEnabled()) {
+            play.Tap(toWar->gameObject());
+            ++duels;
+            play.Seconds(0.7f);
+        } else if (engine::GameObject* row = FreshGeneralRow(*sg)) {
+            play.Tap(row);   // the last one was beaten: the next who has not been
+        }
+    }
+    void BattleStep() {
+        using BState = WarSceneController::State;
+        WarSceneController* war = Battle();
+        if (!war) return;
+        const BState st = WarSceneController::state;
+        const WSDialogue* bubble = war->dialog.Get();
+        const bool typing = bubble && bubble->gameObject()->ActiveInHierarchy() && bubble->IsShowingText();
+        if ((st == BState::Beginning || st == BState::Assault || st == BState::End) && !typing) {
+            play.Seconds(0.3f);
+            play.TapScreen({320, 300});
+        } else if (st == BState::Menu) {
+            play.Seconds(1);   // the menu's slide
+            if (!(war = Battle()) || WarSceneController::state != BState::Menu || !war->commandsMenu) return;
+            if (engine::GameObject* order = war->commandsMenu->FindChild("Order7")) play.Tap(order);   // "武将突击"
+            play.Seconds(0.5f);
+        }
+    }
+    void FightTheWar() {
+        const bool over = play.Until([this] {
+            SelectionStep();
+            BattleStep();
+            return engine::Scenes::Current() == "Strategy";
+        }, 1200);
+        ASSERT_TRUE(over) << "the war did not end in twenty minutes of game time, after " << duels << " duels";
+        EXPECT_GT(duels, 0);
+        // The outcome on the records: each general sent out is a prisoner in the city, in the city
+        // taken, or still with the army; the monarch stayed at home and his king stands.
+        Informations& info = Informations::Instance();
+        const CityInfo* city = info.GetCityInfo(target);
+        const bool taken = city->king == king;
+        EXPECT_EQ(taken, SelectGeneralToWarStatics::warResult == SelectGeneralToWarStatics::LeftLost);
+        const bool armyListed = std::find(info.armys.begin(), info.armys.end(), army) != info.armys.end();
+        const auto holds = [](const std::vector<int>& list, int g) { return std::find(list.begin(), list.end(), g) != list.end(); };
+        for (int g : expedition) {
+            const GeneralInfo* r = info.GetGeneralInfo(g);
+            const bool prisoner = r->prisonerIdx == city->king && r->city == target && holds(city->prisons, g);
+            const bool inCity = taken && r->king == king && r->city == target && holds(city->generals, g);
+            const bool withArmy = armyListed && r->king == king && r->city == -1 && holds(army->generals, g);
+            EXPECT_EQ(int(prisoner) + int(inCity) + int(withArmy), 1) << "general " << g;
+        }
+        EXPECT_EQ(info.GetKingInfo(king)->active, 1);
     }
 
     // 4. The year runs out on the map; the next affairs save to a slot and return to the title.
@@ -190,7 +375,29 @@ protected:
         ASSERT_TRUE(play.Until([saving] { return saving->state == SavingController::State::Normal; }, 2));
         EXPECT_EQ(LabelOf(slot), savedLabel);
         play.Key(engine::Key::Escape);
-        ASSERT_NO_FATAL_FAILURE(AffairsToTitle());
+        ASSERT_TRUE(play.Until(MenuIdle, 3));
+        ASSERT_NO_FATAL_FAILURE(EndAffairs());
+        ASSERT_NO_FATAL_FAILURE(QuitFromTheMap());
+        EXPECT_EQ(Controller::historyTime, 190);   // the quit's reset: the load must bring the year back
+    }
+
+    // The campaign menu, opened by a tap on no flag, and its quit, confirmed.
+    void QuitFromTheMap() {
+        MainMenu* menu = nullptr;
+        for (engine::Vec2 at : {engine::Vec2{320, 240}, {100, 400}, {540, 80}, {100, 80}, {540, 400}}) {
+            ASSERT_TRUE(play.Until([] { return StrategyStatics::state == StrategyStatics::State::Normal; }, 2));
+            play.TapScreen(at);
+            play.Frames(2);
+            if ((menu = FindInWorld<MainMenu>()) && Shown(menu)) break;
+            play.Seconds(0.5f);
+            play.Key(engine::Key::Escape);   // a flag or an army was there: its list goes
+            play.Seconds(1);
+        }
+        ASSERT_TRUE(Shown(menu));
+        play.Tap(menu->commands[MainMenu::kQuitRow]->gameObject());
+        ASSERT_TRUE(menu->confirmBox->ActiveInHierarchy());
+        play.Tap(menu->okBtn->gameObject());
+        ASSERT_TRUE(play.UntilScene("StartScene"));
     }
 
     // 5. That slot loaded from the title's load screen: its year and king in the affairs.
@@ -225,25 +432,36 @@ protected:
     engine::LogCapture log;
     Driver play{backend, dt};
     int king = -1;
+    std::vector<int> expedition;           // the generals sent out
+    std::shared_ptr<ArmyInfo> army;
+    int target = -1, targetKing = -1;
+    int duels = 0;                         // the selection's "to war" taken
     int savedYear = 0;
     std::string savedLabel;
 };
 
-TEST_F(PlayThrough, AGameFromTheTitleThroughAYearASaveItsLoadAndTheEditorBackToTheTitle) {
+TEST_F(PlayThrough, AGameFromTheTitleThroughAnExpeditionItsWarAYearASaveItsLoadAndTheEditorBackToTheTitle) {
     ASSERT_TRUE(engine::Scenes::Exists(0));
     engine::Scenes::Load(0);   // what the executable does before its first frame
     ASSERT_NO_FATAL_FAILURE(NewGame());
+    ASSERT_NO_FATAL_FAILURE(Expedition());
+    ASSERT_NO_FATAL_FAILURE(MarchToWar());
+    ASSERT_NO_FATAL_FAILURE(FightTheWar());
     ASSERT_NO_FATAL_FAILURE(YearEndAndSave());
     ASSERT_NO_FATAL_FAILURE(LoadTheSave());
     ASSERT_NO_FATAL_FAILURE(EditTheSave());
 
-    const std::vector<std::string> scenes = {
-        "StartScene",                                           // 1. a new game
-        "SelectKing",       "InternalAffairs", "Strategy",
-        "InternalAffairs",  "StartScene",                       // 4. the year's end, a save
-        "ContinueGame",     "InternalAffairs", "StartScene",    // 5. the save loaded
-        "ContinueGame",     "CheatMaker",      "StartScene",    // 6. the save in the editor
+    std::vector<std::string> scenes = {
+        "StartScene",                                            // 1. a new game
+        "SelectKing",        "InternalAffairs", "Strategy",      // 2. the expedition
     };
+    for (int d = 0; d < duels; ++d) scenes.insert(scenes.end(), {"SelectGeneralToWar", "WarScene"});   // 3. the war
+    scenes.insert(scenes.end(), {
+        "SelectGeneralToWar", "Strategy",
+        "InternalAffairs",   "Strategy",        "StartScene",    // 4. the year's end, a save, the quit
+        "ContinueGame",      "InternalAffairs", "StartScene",    // 5. the save loaded
+        "ContinueGame",      "CheatMaker",      "StartScene",    // 6. the save in the editor
+    });
     EXPECT_EQ(play.SceneSequence(), scenes);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_LE(play.MostClickTrails(), 1);
