@@ -100,6 +100,36 @@ protected:
         }
         return -1;
     }
+    // Every general in one place at most, stationed where his place says; every owned city on its
+    // king's list and no other.
+    static void ExpectConsistentWorld(const char* when) {
+        SCOPED_TRACE(when);
+        Informations& info = Informations::Instance();
+        std::vector<int> places(size_t(Informations::generalNum), 0);
+        const auto count = [&places](int g) {
+            if (g >= 0 && g < int(places.size())) ++places[size_t(g)];
+        };
+        for (int c = 0; c < Informations::cityNum; ++c) {
+            const CityInfo* city = info.GetCityInfo(c);
+            for (int g : city->generals) {
+                EXPECT_EQ(info.GetGeneralInfo(g)->city, c) << "general " << g;
+                count(g);
+            }
+            for (int g : city->prisons) count(g);
+            for (int k = 0; k < info.kingNum; ++k) {
+                const auto& list = info.GetKingInfo(k)->cities;
+                EXPECT_EQ(std::count(list.begin(), list.end(), c), city->king == k ? 1 : 0) << "city " << c << ", king " << k;
+            }
+        }
+        for (const auto& army : info.armys) {
+            for (int g : army->generals) {
+                EXPECT_EQ(info.GetGeneralInfo(g)->city, -1) << "general " << g;
+                count(g);
+            }
+            for (int g : army->prisons) count(g);
+        }
+        for (size_t g = 0; g < places.size(); ++g) EXPECT_LE(places[g], 1) << "general " << g;
+    }
     static StrategyController* Loop() {
         engine::GameObject* o = engine::GameObject::FindWithTag(StrategyController::kTag);
         return o ? o->GetComponent<StrategyController>() : nullptr;
@@ -348,6 +378,7 @@ protected:
             EXPECT_EQ(int(prisoner) + int(inCity) + int(withArmy), 1) << "general " << g;
         }
         EXPECT_EQ(info.GetKingInfo(king)->active, 1);
+        ExpectConsistentWorld("after the war");
     }
 
     // 4. The year runs out on the map; the next affairs save to a slot and return to the title.
@@ -360,6 +391,7 @@ protected:
         play.TapScreen({320, 240});
         ASSERT_NO_FATAL_FAILURE(InAffairs());
         EXPECT_EQ(Controller::historyTime, 191);
+        ExpectConsistentWorld("after the year");
 
         play.Tap(Command(IAController::kSaving)->gameObject());
         SavingController* saving = play.UntilShown<SavingController>(2);
@@ -406,6 +438,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(InAffairs());
         EXPECT_EQ(Controller::historyTime, savedYear);
         EXPECT_EQ(Controller::kingIndex, king);
+        ExpectConsistentWorld("after the load");
         ASSERT_NO_FATAL_FAILURE(AffairsToTitle());
     }
 
