@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -137,6 +138,53 @@ protected:
         }
         for (size_t g = 0; g < places.size(); ++g) EXPECT_LE(places[g], 1) << "general " << g;
     }
+    // The world model as a save keeps it: every record's fields, lists as sets (a load sorts them).
+    static std::string WorldFingerprint() {
+        Informations& info = Informations::Instance();
+        std::ostringstream out;
+        const auto list = [&out](std::vector<int> v) {
+            std::sort(v.begin(), v.end());
+            out << '[';
+            for (int x : v) out << x << ' ';
+            out << ']';
+        };
+        for (int k = 0; k <= info.kingNum; ++k) {
+            const KingInfo* r = info.GetKingInfo(k);
+            out << "king " << k << ' ' << r->active << ' ' << r->generalIdx;
+            list(r->cities);
+            list(r->generals);
+            out << '\n';
+        }
+        for (int c = 0; c < Informations::cityNum; ++c) {
+            const CityInfo* r = info.GetCityInfo(c);
+            out << "city " << c << ' ' << r->king << ' ' << r->prefect << ' ' << r->population << ' ' << r->money << ' '
+                << r->reservist << ' ' << r->reservistMax << ' ' << r->defense;
+            list(r->objects);
+            list(r->generals);
+            list(r->prisons);
+            out << '\n';
+        }
+        for (int g = 0; g < Informations::generalNum; ++g) {
+            const GeneralInfo* r = info.GetGeneralInfo(g);
+            out << "general " << g;
+            for (int v : {r->active, r->king, r->city, r->prisonerIdx, r->loyalty, r->job, r->equipment, r->strength,
+                          r->intellect, r->experience, r->level, r->healthMax, r->healthCur, r->manaMax, r->manaCur,
+                          r->soldierMax, r->soldierCur, r->knightMax, r->knightCur, r->arms, r->armsCur, r->formation,
+                          r->formationCur, r->escape})
+                out << ' ' << v;
+            for (int m : r->magic) out << ' ' << m;
+            out << '\n';
+        }
+        for (const auto& a : info.armys) {
+            out << "army " << a->king << ' ' << a->cityFrom << ' ' << a->cityTo << ' ' << a->commander << ' ' << a->money << ' '
+                << a->state;
+            list(a->generals);
+            list(a->prisons);
+            out << '\n';
+        }
+        return out.str();
+    }
+
     // The error line of a tactic whose effect script the game does not have yet (the battle ends
     // the tactic at once and goes on): the script's name, or empty for any other line.
     static std::string LackingTacticScript(const std::string& line) {
@@ -417,6 +465,7 @@ protected:
         ASSERT_TRUE(head);
         savedLabel = slot_label::SlotLabel(kSlot, *head);
         savedYear = Controller::historyTime;
+        savedWorld = WorldFingerprint();
         Button* slot = saving->records[size_t(kSlot)].Get();
         EXPECT_EQ(LabelOf(slot), slot_label::EmptySlotLabel(kSlot));
         play.Tap(slot->gameObject());   // an empty slot saves at once
@@ -454,6 +503,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(InAffairs());
         EXPECT_EQ(Controller::historyTime, savedYear);
         EXPECT_EQ(Controller::kingIndex, king);
+        EXPECT_EQ(WorldFingerprint(), savedWorld);
         ExpectConsistentWorld("after the load");
         ASSERT_NO_FATAL_FAILURE(AffairsToTitle());
     }
@@ -487,6 +537,7 @@ protected:
     int duels = 0;                         // the selection's "to war" taken
     int savedYear = 0;
     std::string savedLabel;
+    std::string savedWorld;
 };
 
 TEST_F(PlayThrough, AGameFromTheTitleThroughAnExpeditionItsWarAYearASaveItsLoadAndTheEditorBackToTheTitle) {
