@@ -148,7 +148,9 @@ protected:
             for (int x : v) out << x << ' ';
             out << ']';
         };
-        for (int k = 0; k <= info.kingNum; ++k) {
+        // The remnant king's lists are left out: a king's fall does not extend them, a load
+        // rebuilds them from the cities and generals.
+        for (int k = 0; k < info.kingNum; ++k) {
             const KingInfo* r = info.GetKingInfo(k);
             out << "king " << k << ' ' << r->active << ' ' << r->generalIdx;
             list(r->cities);
@@ -418,16 +420,23 @@ protected:
             play.Seconds(0.5f);
         }
     }
+    // Fights the war under way to its end, back on the map; its duels go on the war list.
     void FightTheWar() {
+        duels = 0;
         const bool over = play.Until([this] {
             SelectionStep();
             BattleStep();
             return engine::Scenes::Current() == "Strategy";
         }, 1200);
         ASSERT_TRUE(over) << "the war did not end in twenty minutes of game time, after " << duels << " duels";
+        wars.push_back(duels);
+    }
+
+    // The expedition's war: the outcome on the records. Each general sent out is a prisoner in the
+    // city, in the city taken, or still with the army; the monarch stayed at home and his king stands.
+    void ExpeditionWar() {
+        ASSERT_NO_FATAL_FAILURE(FightTheWar());
         EXPECT_GT(duels, 0);
-        // The outcome on the records: each general sent out is a prisoner in the city, in the city
-        // taken, or still with the army; the monarch stayed at home and his king stands.
         Informations& info = Informations::Instance();
         const CityInfo* city = info.GetCityInfo(target);
         const bool taken = city->king == king;
@@ -445,14 +454,33 @@ protected:
         ExpectConsistentWorld("after the war");
     }
 
+    // The rest of the year on the map: a war a computer king brings is fought like the first, until
+    // the year-end box, which a tap closes.
+    void RestOfTheYear() {
+        using State = StrategyStatics::State;
+        for (int more = 0; more < 10; ++more) {
+            const bool stopped = play.Until([] {
+                return StrategyStatics::state == State::TimePass || StrategyStatics::state == State::OnWar ||
+                       engine::Scenes::Current() != "Strategy";
+            }, 65);
+            ASSERT_TRUE(stopped) << "the year did not end";
+            if (StrategyStatics::state == State::TimePass) break;
+            ASSERT_NO_FATAL_FAILURE(MarchToWar());
+            ASSERT_NO_FATAL_FAILURE(FightTheWar());
+            ASSERT_EQ(Informations::Instance().GetKingInfo(king)->active, 1) << "the player's king fell";
+        }
+        ASSERT_EQ(StrategyStatics::state, State::TimePass);
+        const bool typed = play.Until([] {
+            const StrategyController* loop = Loop();
+            return loop && loop->dialog && !loop->dialog->IsShowingText();
+        }, 10);
+        ASSERT_TRUE(typed);
+        play.TapScreen({320, 240});
+    }
+
     // 4. The year runs out on the map; the next affairs save to a slot and return to the title.
     void YearEndAndSave() {
-        auto* loop = engine::GameObject::FindWithTag(StrategyController::kTag)->GetComponent<StrategyController>();
-        ASSERT_NE(loop, nullptr);
-        const engine::Ref<DialogueController> box = loop->dialog;
-        ASSERT_TRUE(play.Until([] { return StrategyStatics::state == StrategyStatics::State::TimePass; }, 65));
-        ASSERT_TRUE(play.Until([&box] { return box && !box->IsShowingText(); }, 10));
-        play.TapScreen({320, 240});
+        ASSERT_NO_FATAL_FAILURE(RestOfTheYear());
         ASSERT_NO_FATAL_FAILURE(InAffairs());
         EXPECT_EQ(Controller::historyTime, 191);
         ExpectConsistentWorld("after the year");
@@ -534,7 +562,8 @@ protected:
     std::vector<int> expedition;           // the generals sent out
     std::shared_ptr<ArmyInfo> army;
     int target = -1, targetKing = -1;
-    int duels = 0;                         // the selection's "to war" taken
+    int duels = 0;                         // the selection's "to war" taken in the war under way
+    std::vector<int> wars;                 // the duels of each war fought
     int savedYear = 0;
     std::string savedLabel;
     std::string savedWorld;
@@ -546,7 +575,7 @@ TEST_F(PlayThrough, AGameFromTheTitleThroughAnExpeditionItsWarAYearASaveItsLoadA
     ASSERT_NO_FATAL_FAILURE(NewGame());
     ASSERT_NO_FATAL_FAILURE(Expedition());
     ASSERT_NO_FATAL_FAILURE(MarchToWar());
-    ASSERT_NO_FATAL_FAILURE(FightTheWar());
+    ASSERT_NO_FATAL_FAILURE(ExpeditionWar());
     ASSERT_NO_FATAL_FAILURE(YearEndAndSave());
     ASSERT_NO_FATAL_FAILURE(LoadTheSave());
     ASSERT_NO_FATAL_FAILURE(EditTheSave());
@@ -555,9 +584,12 @@ TEST_F(PlayThrough, AGameFromTheTitleThroughAnExpeditionItsWarAYearASaveItsLoadA
         "StartScene",                                            // 1. a new game
         "SelectKing",        "InternalAffairs", "Strategy",      // 2. the expedition
     };
-    for (int d = 0; d < duels; ++d) scenes.insert(scenes.end(), {"SelectGeneralToWar", "WarScene"});   // 3. the war
+    for (int warDuels : wars) {                                  // 3. its war, and any other of the year
+        scenes.push_back("SelectGeneralToWar");
+        for (int d = 0; d < warDuels; ++d) scenes.insert(scenes.end(), {"WarScene", "SelectGeneralToWar"});
+        scenes.push_back("Strategy");
+    }
     scenes.insert(scenes.end(), {
-        "SelectGeneralToWar", "Strategy",
         "InternalAffairs",   "Strategy",        "StartScene",    // 4. the year's end, a save, the quit
         "ContinueGame",      "InternalAffairs", "StartScene",    // 5. the save loaded
         "ContinueGame",      "CheatMaker",      "StartScene",    // 6. the save in the editor
