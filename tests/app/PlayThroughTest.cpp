@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <regex>
@@ -57,7 +58,11 @@ namespace {
 using playthrough::Driver;
 using playthrough::FindInWorld;
 
-constexpr std::uint32_t kSeed = 26;
+// The suite plays seed 26; tools/playthrough_soak.sh plays others through ZHULU_PLAYTHROUGH_SEED.
+std::uint32_t Seed() {
+    const char* v = std::getenv("ZHULU_PLAYTHROUGH_SEED");
+    return v && *v ? std::uint32_t(std::strtoul(v, nullptr, 10)) : 26u;
+}
 constexpr int kSlot = 2;   // "进度三"
 
 class PlayThrough : public testsupport::SceneFixture {
@@ -66,7 +71,7 @@ protected:
         SceneFixture::SetUp();
         Reset();
         engine::Settings::Reload();
-        engine::Random::Seed(kSeed);
+        engine::Random::Seed(Seed());
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
