@@ -27,7 +27,15 @@ bool WorldRectOf(const engine::GameObject& o, engine::Rect* r) {
     if (const auto* box = o.GetComponent<engine::BoxCollider>()) *r = box->WorldRectXY();
     else if (const auto* text = o.GetComponent<engine::SpriteFont>()) *r = text->WorldBounds();
     else if (const auto* picture = o.GetComponent<engine::Sprite>()) *r = picture->WorldBounds();
-    else return false;
+    else {
+        // A picture button shows one of its child pictures.
+        for (const engine::GameObject* child : o.Children())
+            if (const auto* shown = child->ActiveSelf() ? child->GetComponent<engine::Sprite>() : nullptr) {
+                *r = shown->WorldBounds();
+                return true;
+            }
+        return false;
+    }
     return true;
 }
 

@@ -29,7 +29,8 @@ public:
     T* UntilShown(float maxSeconds);
 
     // A tap on the middle of what the player sees of the object: its collider, else its text,
-    // else its picture; through the camera that shows its layer. Three frames: down, up, one more.
+    // else its picture, else the picture of a child it shows; through the camera that shows its
+    // layer. Three frames: down, up, one more.
     void Tap(const engine::GameObject* o);
     void TapScreen(engine::Vec2 pixels);
     // A press, a move in steps and a release, in screen pixels.

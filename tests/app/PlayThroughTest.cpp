@@ -144,6 +144,8 @@ protected:
         for (size_t g = 0; g < places.size(); ++g) EXPECT_LE(places[g], 1) << "general " << g;
     }
     // The world model as a save keeps it: every record's fields, lists as sets (a load sorts them).
+    // A prisoner counts as one, not by his holder: a load makes a city's prisoners its king's, so
+    // those a fallen king held pass to the remnant king only then.
     static std::string WorldFingerprint() {
         Informations& info = Informations::Instance();
         std::ostringstream out;
@@ -174,7 +176,7 @@ protected:
         for (int g = 0; g < Informations::generalNum; ++g) {
             const GeneralInfo* r = info.GetGeneralInfo(g);
             out << "general " << g;
-            for (int v : {r->active, r->king, r->city, r->prisonerIdx, r->loyalty, r->job, r->equipment, r->strength,
+            for (int v : {r->active, r->king, r->city, int(r->prisonerIdx >= 0), r->loyalty, r->job, r->equipment, r->strength,
                           r->intellect, r->experience, r->level, r->healthMax, r->healthCur, r->manaMax, r->manaCur,
                           r->soldierMax, r->soldierCur, r->knightMax, r->knightCur, r->arms, r->armsCur, r->formation,
                           r->formationCur, r->escape})
@@ -365,15 +367,21 @@ protected:
         EXPECT_EQ(engine::Scenes::Current(), "SelectGeneralToWar");
     }
 
-    // The first row of the player's column whose general has not lost a duel in this war.
-    static engine::GameObject* FreshGeneralRow(const SelectGeneralToWarController& sg) {
+    // Where to tap for the first general of the player's column who has not lost a duel in this
+    // war: his row when it is in view, else the arrow that scrolls (and selects) toward it.
+    static engine::GameObject* FreshGeneralTap(const SelectGeneralToWarController& sg) {
         const SGGeneralsListController* columns = sg.generalListCtrl.Get();
         if (!columns) return nullptr;
         const auto& fail = SelectGeneralToWarStatics::rightFailFlag;
-        for (size_t i = 0; i < columns->rightGeneralsList.size() && i < fail.size(); ++i)
-            if (!fail[i])
-                if (engine::GameObject* row = columns->rightGeneralsList[i].Get())
-                    return row->FindChild(SGGeneralItem::kGroundChild);
+        for (size_t i = 0; i < columns->rightGeneralsList.size() && i < fail.size(); ++i) {
+            if (fail[i]) continue;
+            const int at = int(i);
+            if (at < columns->rightTopIdx) return columns->rightArrowUp ? columns->rightArrowUp->gameObject() : nullptr;
+            if (at >= columns->rightTopIdx + SGGeneralsListController::kVisibleRows)
+                return columns->rightArrowDown ? columns->rightArrowDown->gameObject() : nullptr;
+            engine::GameObject* row = columns->rightGeneralsList[i].Get();
+            return row ? row->FindChild(SGGeneralItem::kGroundChild) : nullptr;
+        }
         return nullptr;
     }
 
@@ -404,8 +412,8 @@ protected:
             play.Tap(toWar->gameObject());
             ++duels;
             play.Seconds(0.7f);
-        } else if (engine::GameObject* row = FreshGeneralRow(*sg)) {
-            play.Tap(row);   // the last one was beaten: the next who has not been
+        } else if (engine::GameObject* fresh = FreshGeneralTap(*sg)) {
+            play.Tap(fresh);   // the last one was beaten: the next who has not been
         }
     }
     void BattleStep() {
