@@ -7,10 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -192,15 +189,6 @@ protected:
             out << '\n';
         }
         return out.str();
-    }
-
-    // The error line of a tactic whose effect script the game does not have yet (the battle ends
-    // the tactic at once and goes on): the script's name, or empty for any other line.
-    static std::string LackingTacticScript(const std::string& line) {
-        static const std::regex missing{R"(^MagicController: effect template (Magic/\S+) missing \(its script (\S+) is not in the game\))"};
-        std::smatch m;
-        if (!std::regex_search(line, m, missing) || engine::Templates::Exists(m[1].str())) return {};
-        return m[2].str();
     }
 
     static StrategyController* Loop() {
@@ -608,19 +596,7 @@ TEST_F(PlayThrough, AGameFromTheTitleThroughAnExpeditionItsWarAYearASaveItsLoadA
         "ContinueGame",      "CheatMaker",      "StartScene",    // 6. the save in the editor
     });
     EXPECT_EQ(play.SceneSequence(), scenes);
-    // No error, but for the tactics the game cannot cast yet; those are named, not hidden.
-    std::set<std::string> lacking;
-    for (const std::string& line : errors) {
-        const std::string script = LackingTacticScript(line);
-        if (script.empty()) ADD_FAILURE() << "an error was logged: " << line;
-        else lacking.insert(script);
-    }
-    std::string names;
-    for (const std::string& n : lacking) names += (names.empty() ? "" : " ") + n;
-    if (!names.empty()) {
-        RecordProperty("lackingTacticScripts", names);
-        std::cout << "[ lacking  ] tactic scripts the battle could not cast: " << names << "\n";
-    }
+    for (const std::string& line : errors) ADD_FAILURE() << "an error was logged: " << line;
     EXPECT_LE(play.MostClickTrails(), 1);
 }
 
