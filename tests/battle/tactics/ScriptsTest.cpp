@@ -1,11 +1,13 @@
 // The effect scripts on the field: who a volley aims at, when a throw lands and whom its burst
 // takes, the charge, the chain of blows and the combinations' timelines.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "battle/tactics/MagicArcher.h"
 #include "battle/tactics/MagicCombos.h"
 #include "battle/tactics/MagicMelee.h"
+#include "battle/tactics/MagicPanels.h"
 #include "battle/tactics/MagicProjectiles.h"
 #include "battle/tactics/TacticsFixture.h"
 #include "engine/World.h"
@@ -55,6 +57,89 @@ TEST_F(ScriptsTest, AVolleyAimsAtFreshSoldiersAndAtMostOnceAtTheGeneral) {
             EXPECT_FALSE(Alive(s));
             EXPECT_TRUE(s->isOnFire);
         }
+}
+
+TEST_F(ScriptsTest, AVolleyRunningOnAfterTheGeneralFallsKillsHisFleeingMenAndLowersHisCounts) {
+    Open();
+    std::vector<engine::Vec3> at;
+    for (int i = 0; i < 8; ++i) at.push_back({-200 + 24 * float(i % 4), -60 + 40 * float(i / 4), 0});
+    auto men = AddSoldiers(Side::Left, at);
+    for (size_t i = 0; i < men.size(); i += 2) men[i]->SetIsKnight(true);
+    LeftInfo().soldierCur = 4;
+    LeftInfo().knightCur = 4;
+    StartEffect(32, Side::Right);   // two columns of plain archers
+    std::set<SolidersController*> aimed;
+    for (MGArrowDownCtrl* a : Pieces<MGArrowDownCtrl>())
+        if (SolidersController* s = a->soliderCtrl.Get()) aimed.insert(s);
+    // Kinds of the fallen among `who`.
+    auto fallen = [](const std::vector<engine::Ref<SolidersController>>& who, const std::vector<bool>& knight, bool knights) {
+        int n = 0;
+        for (size_t i = 0; i < who.size(); ++i) n += Fell(who[i]) && knight[i] == knights;
+        return n;
+    };
+    std::vector<bool> knight;
+    for (const auto& m : men) knight.push_back(m->GetIsKnight());
+
+    // The first arrow has struck: the general falls with more arrows in the air.
+    ASSERT_TRUE(RunUntil([&] { return std::any_of(men.begin(), men.end(), Fell); }, 4));
+    ASSERT_TRUE(Left().OnDamage(1000, -1, false));
+    ASSERT_TRUE(Left().IsDead());
+    EXPECT_EQ(WarSceneController::state, BattleState::Dead);
+    const int footAtFall = LeftInfo().soldierCur, knightsAtFall = LeftInfo().knightCur;
+    EXPECT_EQ(footAtFall, 4 - fallen(men, knight, false));
+    EXPECT_EQ(knightsAtFall, 4 - fallen(men, knight, true));
+    std::vector<engine::Ref<SolidersController>> fleeing;
+    std::vector<bool> fleeingKnight;
+    std::vector<float> xAtFall;
+    for (size_t i = 0; i < men.size(); ++i)
+        if (Stands(men[i])) {
+            EXPECT_EQ(men[i]->GetState(), SolidersController::State::Escape);
+            fleeing.push_back(men[i]);
+            fleeingKnight.push_back(knight[i]);
+            xAtFall.push_back(men[i]->gameObject()->localPosition.x);
+        }
+    int aimedFleeing = 0;
+    for (const auto& m : fleeing) aimedFleeing += int(aimed.count(m.Get()));
+    ASSERT_GT(aimedFleeing, 0) << "no arrow left for a fleeing man";
+
+    // The volley plays on to its end; each fleeing man an arrow strikes dies where his flight took him.
+    std::vector<bool> seenDead(fleeing.size(), false);
+    int diedFleeing = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        for (size_t i = 0; i < fleeing.size(); ++i)
+            if (!seenDead[i] && fleeing[i] && fleeing[i]->GetState() == SolidersController::State::Dead) {
+                seenDead[i] = true;
+                ++diedFleeing;
+                EXPECT_LT(fleeing[i]->gameObject()->localPosition.x, xAtFall[i]) << "he died where he stood, not fleeing";
+            }
+        return Magic().magicCount == 0;
+    }, 4));
+    EXPECT_GT(diedFleeing, 0);
+    for (size_t i = 0; i < men.size(); ++i)
+        if (Fell(men[i])) {
+            EXPECT_TRUE(aimed.count(men[i].Get())) << "a man no arrow was aimed at fell";
+        }
+    for (size_t i = 0; i < fleeing.size(); ++i)
+        if (!seenDead[i]) {
+            EXPECT_TRUE(Stands(fleeing[i]) && fleeing[i]->GetState() == SolidersController::State::Escape);
+        }
+    const int footDied = fallen(fleeing, fleeingKnight, false), knightsDied = fallen(fleeing, fleeingKnight, true);
+    EXPECT_EQ(footDied + knightsDied, diedFleeing);
+    EXPECT_EQ(LeftInfo().soldierCur, footAtFall - footDied);
+    EXPECT_EQ(LeftInfo().knightCur, knightsAtFall - knightsDied);
+    EXPECT_EQ(WarSceneController::state, BattleState::Dead) << "the fall, not the tactic's end, has the battle";
+
+    // Nothing of the tactic is left, and the duel's result ends nothing twice.
+    Step(1);
+    EXPECT_EQ(EffectObjects(), 0);
+    EXPECT_EQ(Effect(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return WarSceneController::state == BattleState::End; }, 8));
+    Seconds(1);
+    EXPECT_EQ(Magic().magicCount, 0);
+    EXPECT_EQ(EffectObjects(), 0);
+    EXPECT_FLOAT_EQ(Magic().grayCtrl->spriteBG->color.a, 0);
+    EXPECT_EQ(LeftInfo().soldierCur, footAtFall - footDied);
+    EXPECT_EQ(LeftInfo().knightCur, knightsAtFall - knightsDied);
 }
 
 TEST_F(ScriptsTest, AnArrowOnTheGeneralHurtsAsTheOtherKindOfArrowsRow) {
