@@ -179,7 +179,7 @@ TEST_F(RowTexts, PrefectRowsKeepTheirColumnsForLevelsAndAbilitiesOfOneTwoAndThre
             // Name 9, level 8, strength 9, intellect 9 blanks before the arms.
             EXPECT_EQ(Blanks(row.substr(0, row.size() - tail.size())), 9 + 8 + 9 + 9);
         }
-    // The Part's example: level 7, strength 100, intellect 8.
+    // The worked example: level 7, strength 100, intellect 8.
     GeneralInfo& r = Record(0);
     r.level = 7;
     r.strength = 100;
