@@ -1,12 +1,12 @@
 #!/bin/sh
-# The play-through's long form: the whole game from the title, once for each seed FIRST..SEEDS.
+# The play-through's long form: the whole game from the title, once for each seed 1..SEEDS.
 # A seed whose war or year costs the player his king cannot reach the save; it is reported as such.
-# Usage: tools/playthrough_soak.sh [BUILD_DIR] [SEEDS] [FIRST]
+# Usage: tools/playthrough_soak.sh [BUILD_DIR] [SEEDS]
 set -u
 build=${1:-build}
 seeds=${2:-40}
 failed=0
-seed=${3:-1}
+seed=1
 while [ "$seed" -le "$seeds" ]; do
     out=$(ZHULU_CONTENT=${ZHULU_CONTENT:-content} ZHULU_PLAYTHROUGH_SEED=$seed \
         "$build/tests/test_app" --gtest_filter='PlayThrough.*' 2>&1)
