@@ -253,7 +253,6 @@ void WarOutcome::SetKingOver(int kIdx) {
     king->generals.clear();
     king->cities.clear();
     king->active = 0;
-    info.LinkRemnantKing();   // as a load would link what he received
 }
 
 void WarOutcome::FindArmyCommander(ArmyInfo& army) {

@@ -29,7 +29,7 @@ using ArmyPtr = std::shared_ptr<ArmyInfo>;
 
 namespace {
 
-// Removing an absent element does nothing.
+// Removing an absent element does nothing: after a fall the remnant's lists are short.
 void RemoveValue(std::vector<int>& list, int value) {
     const auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end()) list.erase(it);
@@ -698,7 +698,6 @@ void ArmyController::SetKingOver(int kingIdx) {
     fallen->generals.clear();
     fallen->cities.clear();
     fallen->active = 0;
-    info.LinkRemnantKing();   // as a load would link what he received
 }
 
 void ArmyController::SetEscapeFromCity(int cityIdx) {

@@ -60,19 +60,11 @@ public:
     void InitCityPrefect();     // the monarch if he stands there, else the strongest of the owner's
     void InitGeneralInfo();     // job from the first tactic, lowest troop type, highest formation
 
-    // After a king's fall has given his records to the remnant king: the remnant's lists and the
-    // holder of the prisoners in his cities and armies as a load links them, so that a save and
-    // its load leave the world as it is.
-    void LinkRemnantKing();
-    void SetHeldBy(const std::vector<int>& prisoners, int kingIdx);   // their prisonerIdx; bad indexes skipped
-
 private:
     Informations() = default;
     void LoadSelectedScenario();
     void InitKingCities();
     void InitKingGenerals();
-    std::vector<int> KingCities(int kingIdx) const;     // a load's list: ascending
-    std::vector<int> KingGenerals(int kingIdx) const;   // a load's list: descending, no prisoners
     void InitCityObjects();
     void InitCityGenerals();
     void UnlistGeneral(int kingIdx, int generalIdx);

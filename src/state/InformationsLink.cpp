@@ -1,6 +1,5 @@
 // InformationsLink.cpp: derives the membership lists after a load. Only the scenario loader
-// and the save loader call these, once per load; a king's fall relinks the remnant king's
-// records by the same rules. Indexes that point outside a table are
+// and the save loader call these, once per load. Indexes that point outside a table are
 // skipped, so a faulty save cannot make the linking read past a table.
 #include "state/Informations.h"
 
@@ -16,43 +15,23 @@ void Informations::InitCityInfo() {
     InitCityGenerals();
 }
 
-std::vector<int> Informations::KingCities(int kingIdx) const {
-    std::vector<int> list;
-    for (int c = 0; c < int(cities.size()); ++c)
-        if (cities[c].king == kingIdx) list.push_back(c);
-    return list;
-}
-
-std::vector<int> Informations::KingGenerals(int kingIdx) const {
-    // Wherever he stands: a general marching in an army (city -1) counts too.
-    std::vector<int> list;
-    for (int g = int(generals.size()) - 1; g >= 0; --g)
-        if (generals[g].king == kingIdx && generals[g].prisonerIdx == -1) list.push_back(g);
-    return list;
-}
-
 void Informations::InitKingCities() {
-    for (int k = 0; k < int(kings.size()); ++k) kings[k].cities = KingCities(k);
+    for (int k = 0; k < int(kings.size()); ++k) {
+        std::vector<int> list;
+        for (int c = 0; c < int(cities.size()); ++c)
+            if (cities[c].king == k) list.push_back(c);
+        kings[k].cities = std::move(list);
+    }
 }
 
 void Informations::InitKingGenerals() {
-    for (int k = 0; k < int(kings.size()); ++k) kings[k].generals = KingGenerals(k);
-}
-
-void Informations::SetHeldBy(const std::vector<int>& prisoners, int kingIdx) {
-    for (int g : prisoners)
-        if (g >= 0 && g < int(generals.size())) generals[g].prisonerIdx = kingIdx;
-}
-
-void Informations::LinkRemnantKing() {
-    const int remnant = kingNum;
-    if (remnant < 0 || remnant >= int(kings.size())) return;
-    kings[remnant].cities = KingCities(remnant);
-    kings[remnant].generals = KingGenerals(remnant);
-    for (CityInfo& city : cities)
-        if (city.king == remnant) SetHeldBy(city.prisons, remnant);
-    for (const auto& army : armys)
-        if (army && army->king == remnant) SetHeldBy(army->prisons, remnant);
+    for (int k = 0; k < int(kings.size()); ++k) {
+        // Wherever he stands: a general marching in an army (city -1) counts too.
+        std::vector<int> list;
+        for (int g = int(generals.size()) - 1; g >= 0; --g)
+            if (generals[g].king == k && generals[g].prisonerIdx == -1) list.push_back(g);
+        kings[k].generals = std::move(list);
+    }
 }
 
 void Informations::InitCityObjects() {
@@ -89,12 +68,12 @@ void Informations::InitCityGenerals() {
                     general.city = -1;
                 }
             } else {
+                general.prisonerIdx = city.king;   // held by whoever owns the city now
                 held.push_back(g);
             }
         }
         city.generals = std::move(stationed);
         city.prisons = std::move(held);
-        SetHeldBy(city.prisons, city.king);   // held by whoever owns the city now
     }
 }
 

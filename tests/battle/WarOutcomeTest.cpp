@@ -6,7 +6,6 @@
 #include "battle/WarOutcome.h"
 #include "engine/Random.h"
 #include "state/Informations.h"
-#include "support/LoadImage.h"
 #include "support/StateReset.h"
 
 using battletest::Enemy;
@@ -30,7 +29,6 @@ protected:
             if (x == a) return true;
         return false;
     }
-    static void Erase(std::vector<int>& list, int v) { list.erase(std::remove(list.begin(), list.end(), v), list.end()); }
     static bool Has(const std::vector<int>& list, int v) {
         return std::find(list.begin(), list.end(), v) != list.end();
     }
@@ -266,75 +264,12 @@ TEST_F(WarOutcomeTest, AKingsFallRemarksThePrisonersHisCitiesAndArmiesHold) {
     EXPECT_EQ(General(8).prisonerIdx, battletest::kRemnant);   // in king 1's army
     EXPECT_EQ(General(9).prisonerIdx, 2);
     EXPECT_EQ(General(7).king, 0);
-    EXPECT_EQ(King(battletest::kRemnant).generals, (std::vector<int>{15, 14, 13, 12, 11, 10}));   // as a load lists them
-    EXPECT_EQ(King(battletest::kRemnant).cities, (std::vector<int>{battletest::kEnemyCity}));
+    EXPECT_EQ(King(battletest::kRemnant).generals, (std::vector<int>{}));   // not extended
     EXPECT_EQ(King(1).active, 0);
 
     const std::string before = battletest::Fingerprint();
     for (int k : {-1, battletest::kRemnant, 4}) WarOutcome::SetKingOver(k);   // the remnant king cannot fall
     EXPECT_EQ(battletest::Fingerprint(), before);
-}
-
-// Whichever way a king falls, the world is what a save and its load would make of it: the
-// remnant king lists what he received, and the prisoners of what passed to him are his.
-TEST_F(WarOutcomeTest, AKingsFallLeavesTheWorldAsItsSaveAndLoadWouldMakeIt) {
-    enum Mode { Field, Assault, Defence };
-    const struct {
-        const char* name;
-        Mode mode;
-        int result;
-        std::vector<int> taken;   // prisonerIdx set to the winner before the outcome
-        int fallen;
-        int draws;
-    } cases[] = {
-        {"field battle won, the enemy monarch among the captives", Field, War::LeftLost, {13, 10}, 1, 0},
-        {"city taken, its monarch captured", Assault, War::LeftLost, {10}, 1, 1},
-        {"city held, the attacking monarch captured", Defence, War::LeftLost, {10}, 1, 0},
-        {"city lost, the player's monarch captured", Defence, War::RightLost, {0}, 0, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        battletest::BuildWorld();
-        // King 1 also holds city 5 with a prisoner of king 2's; the remnant already holds city 6.
-        City(5).king = 1;
-        City(5).generals = {16};
-        City(5).prisons = {9};
-        City(6).king = battletest::kRemnant;
-        City(6).generals = {17};
-        for (int g : {16, 17}) General(g).city = g - 11;
-        General(16).king = 1;
-        General(17).king = battletest::kRemnant;
-        General(9).king = 2;
-        General(9).city = 5;
-        General(9).prisonerIdx = 1;
-        if (c.mode == Field || c.mode == Defence) {   // the enemy monarch marches with his army
-            Erase(City(battletest::kEnemyCity).generals, 10);
-            General(10).city = -1;
-            Enemy()->generals = {13, 10, 15};
-            Enemy()->commander = 13;
-            General(14).city = battletest::kEnemyCity;
-            City(battletest::kEnemyCity).generals.push_back(14);
-        }
-        Info().InitKingInfo();
-        if (c.mode == Field) battletest::AnnounceFieldBattle();
-        if (c.mode == Assault) battletest::AnnounceCityAssault();
-        if (c.mode == Defence) battletest::AnnounceCityDefence();
-        const int winner = c.fallen == 1 ? 0 : 1;
-        for (int g : c.taken) General(g).prisonerIdx = winner;
-        engine::ScriptedRandom random({0});
-        engine::ScopedRandomSource scope(random);
-        Finish(c.result);
-
-        EXPECT_EQ(random.Draws(), c.draws);
-        EXPECT_EQ(King(c.fallen).active, 0);
-        EXPECT_FALSE(King(battletest::kRemnant).generals.empty());
-        EXPECT_TRUE(Has(King(battletest::kRemnant).cities, 6));
-        EXPECT_EQ(General(9).prisonerIdx, c.fallen == 1 ? battletest::kRemnant : 1);
-        const std::string now = testsupport::Membership();
-        testsupport::LinkAsLoaded();
-        EXPECT_EQ(testsupport::Membership(), now);
-    }
 }
 
 TEST_F(WarOutcomeTest, CommanderIsTheCommanderOrMonarchMetFirstElseTheStrongest) {

@@ -5,7 +5,6 @@
 
 #include "ArmyFixture.h"
 #include "state/Misc.h"
-#include "support/LoadImage.h"
 
 using engine::Vec3;
 using AC = ArmyController;
@@ -281,73 +280,6 @@ TEST_F(InstantWar, ATakenCityGetsItsConquerorsFlagPrisonersAndMenAndItsDefenders
     EXPECT_EQ(flight->cityTo, 4);
     EXPECT_EQ(Ctrl(flight)->GetState(), AC::Escape);
     EXPECT_EQ(G(62).city, -1);
-}
-
-// Whichever instant war brings a king down, the world is what a save and its load would make of
-// it: the remnant king lists what he received, and the prisoners of what passed to him are his.
-TEST_F(InstantWar, AKingsFallLeavesTheWorldAsItsSaveAndLoadWouldMakeIt) {
-    enum Way { ArmyBeaten, CityTaken, CityHeld };
-    const struct {
-        const char* name;
-        Way way;
-        std::vector<double> plan;
-    } cases[] = {
-        {"his army beaten with him in it", ArmyBeaten, {}},
-        {"his city taken with him in it", CityTaken, {0, 0, 99, 0, 0, 0, 1}},
-        {"his army beaten before a city", CityHeld, {0, 0, 99}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EnterScripted();
-        const int remnant = Info().kingNum;
-        // King 2 holds city 2 (with a prisoner), city 20 and an army elsewhere (with a prisoner).
-        Plain(2, 2);
-        Plain(62, 2);
-        Station(62, 2, 2);
-        C(2).prisons = {150};
-        G(150).prisonerIdx = 2;
-        G(150).city = 2;
-        SetOwner(20, 2);
-        auto elsewhere = March(2, {64}, {300, 0, 0});
-        Plain(64, 2);
-        elsewhere->prisons = {151};
-        G(151).prisonerIdx = 2;
-        for (double v : c.plan) rnd.Push(v);
-        if (c.way == ArmyBeaten) {
-            auto winner = March(1, {60}, {100, 0, 0});
-            Plain(60, 1);
-            auto loser = March(2, {2, 63}, {200, 0, 0});
-            Plain(2, 2);
-            Plain(63, 2);
-            G(2).prisonerIdx = 1;
-            Ctrl(winner)->WarResult(winner, loser);
-        } else if (c.way == CityTaken) {
-            G(2).escape = 2;   // captured above 75
-            auto army = March(1, {60}, CityPos(2) + Vec3{0, 50, 0});
-            Plain(60, 1);
-            G(60).strength = 500;
-            Ctrl(army)->AttackCity(2);
-        } else {
-            auto army = March(2, {2}, CityPos(1) + Vec3{0, 50, 0});
-            Plain(2, 2);
-            G(2).escape = 2;
-            G(1).strength = 500;
-            Ctrl(army)->AttackCity(1);
-        }
-        Step(1);
-
-        EXPECT_EQ(DrawsLeft(), 0);
-        EXPECT_EQ(K(2).active, 0);
-        EXPECT_EQ(CountOf(K(remnant).cities, 20), 1);
-        EXPECT_EQ(CountOf(K(remnant).generals, 64), 1);
-        EXPECT_EQ(G(151).prisonerIdx, remnant);
-        EXPECT_EQ(G(150).prisonerIdx, c.way == CityTaken ? 1 : remnant);
-        const std::string now = testsupport::Membership();
-        testsupport::LinkAsLoaded();
-        EXPECT_EQ(testsupport::Membership(), now);
-        TearDown();
-        SetUp();
-    }
 }
 
 TEST_F(InstantWar, AnEmptyCityFallsWithoutADrawAndACityOfAKingWithoutMenToo) {
