@@ -36,6 +36,22 @@ protected:
     static MyPathfinding* Road() { return Loop()->pathfinding.Get(); }
     static engine::Vec3 CityPos(int c) { return Road()->GetCityPos(c); }
 
+    // A fit general of level 2 whose experience gains stay below level 3 (power 240 + the draw).
+    static void Plain(int g, int king) {
+        GeneralInfo& x = G(g);
+        x.king = king;
+        x.level = 2;
+        x.experience = 0;
+        x.strength = 50;
+        x.healthCur = x.healthMax = 80;
+        x.manaCur = x.manaMax = 40;
+        x.soldierCur = x.soldierMax = 10;
+        x.knightCur = x.knightMax = 0;
+        x.equipment = -1;
+        x.escape = 0;
+        x.prisonerIdx = -1;
+    }
+
     // Out of every list of the world.
     static void Detach(int g) {
         for (CityInfo& c : Info().cities) {

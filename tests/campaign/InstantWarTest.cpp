@@ -11,24 +11,7 @@ using AC = ArmyController;
 
 namespace {
 
-class InstantWar : public campaigntest::ArmyFixture {
-protected:
-    // A fit general of level 2 whose experience gains stay below level 3 (power 240 + the draw).
-    static void Plain(int g, int king) {
-        GeneralInfo& x = G(g);
-        x.king = king;
-        x.level = 2;
-        x.experience = 0;
-        x.strength = 50;
-        x.healthCur = x.healthMax = 80;
-        x.manaCur = x.manaMax = 40;
-        x.soldierCur = x.soldierMax = 10;
-        x.knightCur = x.knightMax = 0;
-        x.equipment = -1;
-        x.escape = 0;
-        x.prisonerIdx = -1;
-    }
-};
+class InstantWar : public campaigntest::ArmyFixture {};
 
 TEST_F(InstantWar, TheLoserIsCapturedWhenTheRollPassesFiftyPlusTwentyFivePerBonusLessHisEscapes) {
     EnterScripted();
