@@ -7,7 +7,7 @@ rate and looping.
     tools/gen_battle_catalogue.py --check    only tell whether the block is what this writes
 
 Everything outside the block is left as it stands. The pictures are drawn in src/art
-(Soldiers.cpp, Generals.cpp, sizes in pixels in their FrameSpec tables) for the field's
+(Soldiers.cpp, Generals.cpp, sizes in pixels in their FrameBox tables) for the field's
 figure scale of 0.5, so a size here is twice the picture's pixels and one pixel covers one
 screen unit; the mini-map marks are drawn for scale 1. A test in tests/art draws every frame
 listed here and compares its size.

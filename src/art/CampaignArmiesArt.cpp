@@ -273,7 +273,7 @@ void PaintPlantedStaff(cairo_t* cr, const Pole& staff, double ground) {
 
 enum class Act { Run, Escape, Victory };
 
-struct ClipSpec {
+struct ClipFrames {
     const char* name;
     View view;
     Act act;
@@ -281,7 +281,7 @@ struct ClipSpec {
     Pole staff[3];   // per frame for victory, else the first
 };
 
-constexpr ClipSpec kClips[] = {
+constexpr ClipFrames kClips[] = {
     {"ArmyRun", View::Side, Act::Run, 4, {AtFlag(7, 24)}},
     {"ArmyRunUp", View::Away, Act::Run, 4, {AtFlag(6, 24)}},
     {"ArmyRunDown", View::Toward, Act::Run, 4, {AtFlag(0, 24)}},
@@ -323,7 +323,7 @@ std::vector<Place> Formation(View view, Act act) {
 
 constexpr double kGround = kHeight - 1.5;   // the leader's feet
 
-Image DrawTroop(const ClipSpec& clip, int frame) {
+Image DrawTroop(const ClipFrames& clip, int frame) {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.Cr();
     const Pole& staff = clip.act == Act::Victory ? clip.staff[frame] : clip.staff[0];
@@ -428,7 +428,7 @@ Image DrawGarrison(int frame) {
 namespace builtin {
 
 void RegisterCampaignArmies() {
-    for (const ClipSpec& clip : kClips) {
+    for (const ClipFrames& clip : kClips) {
         AddPicture(std::string(clip.name) + "/", true, [&clip](std::string_view name) {
             return ClipFrame(name, clip.name, clip.frames, [&clip](int k) { return DrawTroop(clip, k); });
         });

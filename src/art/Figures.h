@@ -9,14 +9,14 @@
 
 namespace art::figures {
 
-struct ClipSpec {
+struct ClipFrames {
     const char* name;
     int frames;
 };
 
 // Pixels of one frame and the row of its ground line (from the top); the
 // pivot is the middle of the bottom edge unless `topPivot` (then of the top).
-struct FrameSpec {
+struct FrameBox {
     int width, height;
     int ground;
     bool topPivot = false;
@@ -28,6 +28,6 @@ std::optional<Image> DrawGeneralPicture(std::string_view name);
 
 // Splits "<stem>/<clip>/<k>" or "<stem>" (frame 0 of `first`): false when
 // the rest is not one of `clips` with k below its frame count.
-bool SplitFrame(std::string_view rest, const ClipSpec* clips, int clipCount, const char* first, int& clip, int& frame);
+bool SplitFrame(std::string_view rest, const ClipFrames* clips, int clipCount, const char* first, int& clip, int& frame);
 
 }  // namespace art::figures

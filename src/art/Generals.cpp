@@ -17,17 +17,17 @@ namespace {
 enum Clip {
     kIdle, kRun, kHit, kDead, kMisc, kFront1, kFront2, kFront3, kFront4, kBack, kArrow, kDart,
 };
-constexpr ClipSpec kClips[] = {
+constexpr ClipFrames kClips[] = {
     {"Idle", 4},         {"Run", 4},          {"Hit", 3},          {"Dead", 3},          {"Misc", 3},   {"AttackFront1", 5},
     {"AttackFront2", 5}, {"AttackFront3", 5}, {"AttackFront4", 6}, {"AttackBack", 5},    {"Arrow", 5},  {"Dart", 5},
 };
 enum HorseClip { kHorseIdle, kHorseRun, kHorseFight };
-constexpr ClipSpec kHorseClips[] = {{"Idle", 4}, {"Run", 4}, {"Fight", 4}};
-constexpr ClipSpec kWeaponClips[] = {{"Spin", 8}};
+constexpr ClipFrames kHorseClips[] = {{"Idle", 4}, {"Run", 4}, {"Fight", 4}};
+constexpr ClipFrames kWeaponClips[] = {{"Spin", 8}};
 
-constexpr FrameSpec kFrame{120, 96, 94};        // head and body: room for the widest swing
-constexpr FrameSpec kHorseFrame{80, 56, 54};    // the same anchor, no more than the horse
-constexpr FrameSpec kWeaponFrame{72, 72, 36};
+constexpr FrameBox kFrame{120, 96, 94};        // head and body: room for the widest swing
+constexpr FrameBox kHorseFrame{80, 56, 54};    // the same anchor, no more than the horse
+constexpr FrameBox kWeaponFrame{72, 72, 36};
 constexpr double kScale = 1.65;     // a general against a soldier
 constexpr double kHorseDx = -2.5;
 // The fall: head and body are lifted 50 of the general's units (25 pixels at

@@ -15,20 +15,20 @@ using namespace fig;
 namespace {
 
 enum Clip { kIdle, kRun, kAttack, kParry, kDead };
-constexpr ClipSpec kClips[] = {{"Idle", 4}, {"Run", 4}, {"Attack", 5}, {"Parry", 1}, {"Dead", 3}};
-constexpr ClipSpec kHorseClips[] = {{"Run", 4}};
-constexpr ClipSpec kFireClips[] = {{"Burn", 4}};
+constexpr ClipFrames kClips[] = {{"Idle", 4}, {"Run", 4}, {"Attack", 5}, {"Parry", 1}, {"Dead", 3}};
+constexpr ClipFrames kHorseClips[] = {{"Run", 4}};
+constexpr ClipFrames kFireClips[] = {{"Burn", 4}};
 
 // Frames as small as each troop's widest swing allows: every pixel, even a
 // clear one, costs when a battle's two hundred men are drawn each frame.
-constexpr FrameSpec kFoot[11] = {{46, 42, 40}, {48, 44, 42}, {48, 42, 40}, {30, 36, 34}, {32, 40, 38}, {26, 36, 34},
+constexpr FrameBox kFoot[11] = {{46, 42, 40}, {48, 44, 42}, {48, 42, 40}, {30, 36, 34}, {32, 40, 38}, {26, 36, 34},
                                  {28, 38, 36}, {42, 40, 38}, {44, 42, 40}, {38, 38, 36}, {42, 42, 40}};
-constexpr FrameSpec kRider{48, 48, 46};
+constexpr FrameBox kRider{48, 48, 46};
 // The fall is drawn below a top pivot: the soldier is lifted 50 units when he
 // dies, so his body lies 50 rows down, then less as the fall sinks him.
-constexpr FrameSpec kFall{44, 52, 0, true};
+constexpr FrameBox kFall{44, 52, 0, true};
 constexpr int kFallGround[3] = {47, 37, 33};
-constexpr FrameSpec kFire{40, 52, 50};
+constexpr FrameBox kFire{40, 52, 50};
 constexpr double kHorseDx = -2.5;
 // One coat for every rider's horse, so the one freed at his death is the one he rode.
 const Coat kSoldiersHorse{{0.46, 0.28, 0.16}, {0.12, 0.09, 0.08}};
@@ -366,8 +366,8 @@ void DroppedWeapon(const Stage& st, Weapon w, Army army) {
 
 Image PaintSoldier(int type, Army army, bool knight, int clip, int k) {
     const bool mounted = knight && type != 6;   // the martial riders fight on foot
-    const FrameSpec spec = clip == kDead ? kFall : mounted ? kRider : kFoot[type];
-    return StagePicture(spec.width, spec.height, clip == kDead ? kFallGround[k] : spec.ground, 1, FacesRight(army), [&](const Stage& st) {
+    const FrameBox box = clip == kDead ? kFall : mounted ? kRider : kFoot[type];
+    return StagePicture(box.width, box.height, clip == kDead ? kFallGround[k] : box.ground, 1, FacesRight(army), [&](const Stage& st) {
         const Troop troop = kTroops[type];
         HorsePose horse;
         const Pose pose = SoldierPose(type, clip, k, mounted, horse);
@@ -478,7 +478,7 @@ int TroopNumber(std::string_view& rest, std::string_view word) {
 
 }  // namespace
 
-bool SplitFrame(std::string_view rest, const ClipSpec* clips, int clipCount, const char* first, int& clip, int& frame) {
+bool SplitFrame(std::string_view rest, const ClipFrames* clips, int clipCount, const char* first, int& clip, int& frame) {
     if (rest.empty()) {
         for (int c = 0; c < clipCount; ++c)
             if (std::string_view(clips[c].name) == first) {

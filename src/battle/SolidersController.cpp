@@ -37,8 +37,8 @@ constexpr float kRangeWaitLow = 0.5f, kRangeWaitHigh = 1.0f;
 constexpr float kFallDrift = 60;            // the body slides back this fast while it falls
 
 // The fall's bouncing steps: time, and the height speed at u = timeTick * rate (see FallSpeed).
-struct FallStepSpec { float time, rate; };
-constexpr FallStepSpec kFall[7] = {{0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.1f, 10}, {0.1f, 10}};
+struct FallPhase { float time, rate; };
+constexpr FallPhase kFall[7] = {{0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.2f, 5}, {0.1f, 10}, {0.1f, 10}};
 constexpr int kFadeStep = 7;
 constexpr float kFadeSeconds = 1;
 
@@ -472,11 +472,11 @@ void SolidersController::FallStep(float dt) {
             if (auto* fs = f->gameObject()->GetComponent<engine::Sprite>()) fs->color = c;
         return;
     }
-    const FallStepSpec spec = kFall[dieBodyStep];
-    if (timeTick < spec.time) {
+    const FallPhase phase = kFall[dieBodyStep];
+    if (timeTick < phase.time) {
         GameObject* o = gameObject();
         o->localPosition.x += (FacesPositiveX() ? -kFallDrift : kFallDrift) * dt;
-        o->localPosition.z += FallSpeed(dieBodyStep, timeTick * spec.rate) * dt;
+        o->localPosition.z += FallSpeed(dieBodyStep, timeTick * phase.rate) * dt;
         return;
     }
     timeTick = 0;
