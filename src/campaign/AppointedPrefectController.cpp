@@ -64,25 +64,36 @@ void AppointedPrefectController::SetExpeditionMode(int cIdx) {
 }
 
 void AppointedPrefectController::AddGeneralList(int gIdx, int i) {
-    engine::GameObject* o = generalPrefab ? generalPrefab() : nullptr;
+    engine::Ref<AppointedPrefectController> self = this;
+    engine::GameObject* o = AppointedPrefectController::MakeGeneralRow(
+        generalPrefab, gameObject(), topItemPos - engine::Vec3{0, kRowStep * float(i), 0}, gIdx,
+        [self](const std::any& data) {
+            if (auto* p = self.Get()) p->OnGeneralSelectHandler(data);
+        },
+        "AppointedPrefectController::AddGeneralList");
+    if (o) generalsList.emplace_back(o);
+}
+
+engine::GameObject* AppointedPrefectController::MakeGeneralRow(const engine::TemplateFactory& prefab, engine::GameObject* list,
+                                                               engine::Vec3 pos, int gIdx,
+                                                               std::function<void(const std::any&)> onPick,
+                                                               const char* who) {
+    engine::GameObject* o = prefab ? prefab() : nullptr;
     Button* button = o ? o->GetComponent<Button>() : nullptr;
     if (!button) {
-        engine::Log::Error("AppointedPrefectController::AddGeneralList: the row template makes no Button");
+        engine::Log::Error(std::string(who) + ": the row template makes no Button");
         if (o) engine::Destroy(o);
-        return;
+        return nullptr;
     }
-    o->SetParent(gameObject());
-    o->localPosition = topItemPos - engine::Vec3{0, kRowStep * float(i), 0};
-    generalsList.emplace_back(o);
+    o->SetParent(list);
+    o->localPosition = pos;
     button->SetButtonData(gIdx);
-    engine::Ref<AppointedPrefectController> self = this;
-    button->SetButtonClickHandler([self](const std::any& data) {
-        if (auto* p = self.Get()) p->OnGeneralSelectHandler(data);
-    });
+    button->SetButtonClickHandler(std::move(onPick));
     if (auto* text = o->GetComponent<engine::SpriteFont>()) {
         text->SetText(GeneralRowText(gIdx));
         text->pivot = engine::Pivot::Left;
     }
+    return o;
 }
 
 void AppointedPrefectController::OnGeneralSelectHandler(const std::any& data) {

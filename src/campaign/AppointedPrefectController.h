@@ -2,6 +2,8 @@
 // AppointedPrefectController.h: the list of a city's generals from which the player picks its
 // prefect. Mode 0 serves the city command panel; mode 1 the expedition, which adds the rows of
 // the generals who stay behind.
+#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,12 @@ public:
 
     // Name, level, strength, intellect, arms and troops in fixed columns; also the commander list's.
     static std::string GeneralRowText(int gIdx);
+
+    // One row of a general list (also the commander list's) at `pos` under `list`: the template's
+    // Button carries gIdx and calls onPick; null, with an error naming `who`, when it makes none.
+    static engine::GameObject* MakeGeneralRow(const engine::TemplateFactory& prefab, engine::GameObject* list,
+                                              engine::Vec3 pos, int gIdx,
+                                              std::function<void(const std::any&)> onPick, const char* who);
 
 protected:
     void OnEnable() override;    // the activation steps

@@ -27,25 +27,14 @@ void SelectCommanderController::OnDisable() {
 }
 
 void SelectCommanderController::AddGeneralList(int gIdx, int i) {
-    engine::GameObject* o = generalPrefab ? generalPrefab() : nullptr;
-    Button* button = o ? o->GetComponent<Button>() : nullptr;
-    if (!button) {
-        engine::Log::Error("SelectCommanderController::AddGeneralList: the row template makes no Button");
-        if (o) engine::Destroy(o);
-        return;
-    }
-    o->SetParent(gameObject());
-    o->localPosition = topItemPos - engine::Vec3{0, kRowStep * float(i), 0};
-    generalsList.emplace_back(o);
-    button->SetButtonData(gIdx);
     engine::Ref<SelectCommanderController> self = this;
-    button->SetButtonClickHandler([self](const std::any& data) {
-        if (auto* p = self.Get()) p->OnGeneralSelectHandler(data);
-    });
-    if (auto* text = o->GetComponent<engine::SpriteFont>()) {
-        text->SetText(AppointedPrefectController::GeneralRowText(gIdx));
-        text->pivot = engine::Pivot::Left;
-    }
+    engine::GameObject* o = AppointedPrefectController::MakeGeneralRow(
+        generalPrefab, gameObject(), topItemPos - engine::Vec3{0, kRowStep * float(i), 0}, gIdx,
+        [self](const std::any& data) {
+            if (auto* p = self.Get()) p->OnGeneralSelectHandler(data);
+        },
+        "SelectCommanderController::AddGeneralList");
+    if (o) generalsList.emplace_back(o);
 }
 
 void SelectCommanderController::OnGeneralSelectHandler(const std::any& data) {
